@@ -19,4 +19,15 @@ std::string current_folder();
 /// The full path of the running program's file.
 std::string running_program();
 
+/// The four parts of a path, which joined give it back. They point into it.
+struct PathParts {
+    std::string_view drive;     ///< "C:"
+    std::string_view folder;    ///< up to and including the last separator
+    std::string_view name;      ///< up to the last dot
+    std::string_view extension; ///< with its dot
+};
+
+/// Looks at the text alone; the path need not exist.
+PathParts split_path(std::string_view path);
+
 } // namespace platform
