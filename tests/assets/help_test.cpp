@@ -99,8 +99,8 @@ TEST(Help, EveryPageIsLinkedFromWelcomeAndBackAndNoLinkIsBroken)
 
 TEST(Help, MarkdownReferenceSaysWhatItsHelpPageSays)
 {
-    const auto markdown = output_of("cd '" + project.string() +
-                                    "' && sed -E -f scripts/help-to-markdown.sed docs/help/ReportScripts.html");
+    const auto markdown = output_of("cd '" + project.string()
+                                    + "' && sed -E -f scripts/help-to-markdown.sed docs/help/ReportScripts.html");
     EXPECT_EQ(contents_of(project / "docs/report-scripts.md"), markdown) << "report-scripts.md" << stale;
     EXPECT_THAT(markdown, testing::Not(testing::ContainsRegex("</[a-z]|&[a-z]+;"))) << "HTML was left unconverted";
 }
