@@ -45,15 +45,17 @@ void entry_point(NxlParameterBlock* block) noexcept
 
 NxlEntry host_entry(const Entry& entry, NxlFunction entry_point);
 
+template<const auto& entries, size_t... index>
+Family host_entries(std::index_sequence<index...>)
+{
+    return {host_entry(entries[index], entry_point<entries[index].function>)...};
+}
+
 /// The host's entries for a constexpr array of Entry.
 template<const auto& entries>
 Family publish()
 {
-    return []<size_t... index>(std::index_sequence<index...>)
-    {
-        return Family{host_entry(entries[index], entry_point<entries[index].function>)...};
-    }
-    (std::make_index_sequence<std::size(entries)>());
+    return host_entries<entries>(std::make_index_sequence<std::size(entries)>());
 }
 
 } // namespace nxl

@@ -22,6 +22,8 @@ namespace {
 std::vector<NxlEntry> all_entries()
 {
     const Family families[] = {
+        program_name_family(),
+        application_family(),
         {NXL_APP_CONSTANTS(CONSTANT)},
         burst_family(),
         {NXL_BURST_CONSTANTS(CONSTANT)},
@@ -43,9 +45,11 @@ std::vector<NxlEntry> all_entries()
         {NXL_LANGUAGES(CONSTANT)},
         {NXL_GETFNAME_ERRORS(CONSTANT)},
         {NXL_URL_PARTS(CONSTANT)},
+        guid_family(),
         {NXL_COM_ERRORS(CONSTANT)},
         script_family(),
         {NXL_STRUCT_ERRORS(CONSTANT)},
+        probe_family(),
         {NXL_QV_ERRORS(CONSTANT)},
         {NXL_OPERATION_CONSTANTS(CONSTANT)},
         {NXL_QVBASE_ERRORS(CONSTANT)},
@@ -53,6 +57,7 @@ std::vector<NxlEntry> all_entries()
         {NXL_SHELL_FOLDERS(CONSTANT)},
         {NXL_PRINTERS_ERRORS(CONSTANT)},
         {NXL_SIZES(CONSTANT)},
+        last_error_family(),
     };
     std::vector<NxlEntry> entries;
     for (const Family& family : families)

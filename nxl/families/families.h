@@ -5,8 +5,13 @@
 
 namespace nxl {
 
+Family application_family();
 Family burst_family();
+Family guid_family();
 Family language_family();
+Family last_error_family();
+Family probe_family();
+Family program_name_family();
 Family script_family();
 
 } // namespace nxl
