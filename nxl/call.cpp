@@ -30,6 +30,11 @@ std::string_view Call::c_text(int position) const
     return before_nul(text(position));
 }
 
+std::optional<std::string_view> Call::c_text(int position, size_t limit) const
+{
+    return text(position).size() <= limit ? std::optional(c_text(position)) : std::nullopt;
+}
+
 Variable Call::variable(int position) const
 {
     return type(position) == 'R' ? Variable(nxl_parameters(&block_)[position - 1].locator) : Variable();

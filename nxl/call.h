@@ -4,6 +4,7 @@
 #include "nxl/services.h"
 #include "nxl/variable.h"
 
+#include <optional>
 #include <string_view>
 
 namespace nxl {
@@ -27,6 +28,8 @@ public:
     std::string_view text(int position) const { return text_of(value(position)); }
     /// The bytes before the first NUL.
     std::string_view c_text(int position) const;
+    /// The same, or none when the whole text is longer than the limit: a text is refused, never cut.
+    std::optional<std::string_view> c_text(int position, size_t limit) const;
     /// Truncated toward zero; the low 32 bits.
     int32_t integer(int position) const { return integer_of(value(position)); }
     double real(int position) const { return real_of(value(position)); }

@@ -7,11 +7,16 @@ namespace nxl {
 
 Family application_family();
 Family burst_family();
+Family file_family();
 Family guid_family();
+Family internet_family();
 Family language_family();
 Family last_error_family();
 Family probe_family();
 Family program_name_family();
 Family script_family();
+Family structure_family();
+Family time_family();
+Family web_family();
 
 } // namespace nxl
