@@ -1,19 +1,16 @@
 // The image file formats.
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "platform/system/guid.h"
+
 #include <span>
 #include <string_view>
 
 namespace gdi {
 
-/// A GUID's bytes in memory order.
-using GuidBytes = std::array<std::uint8_t, 16>;
-
 struct Codec {
-    GuidBytes clsid;
-    GuidBytes format_id;
+    platform::Guid clsid;
+    platform::Guid format_id;
     std::string_view name;
     std::string_view library; ///< Empty: every codec is built in.
     std::string_view description;

@@ -3,6 +3,7 @@
 
 #include "platform/gdi/codecs.h"
 #include "platform/gdi/types.h"
+#include "platform/system/address_space.h"
 
 #include <string_view>
 
@@ -22,6 +23,6 @@ Result<Argb> pixel(Handle image, int x, int y);
 /// A failure leaves the old file, or none: GDIPLUS_Status_UnknownImageFormat for a CLSID that is no encoder's,
 /// GDIPLUS_Status_Win32Error for a file that cannot be written. `parameters` is 0 or the address of an
 /// encoder-parameter block, of which the quality is used.
-Status save_image(Handle image, std::string_view path, const GuidBytes& encoder, std::int32_t parameters = 0);
+Status save_image(Handle image, std::string_view path, const platform::Guid& encoder, platform::Address parameters = 0);
 
 } // namespace gdi
