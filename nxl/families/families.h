@@ -19,4 +19,16 @@ Family structure_family();
 Family time_family();
 Family web_family();
 
+// The GDI+ bindings, in gdiplus/.
+Family bitmap_family();
+Family codec_family();
+Family font_family();
+Family graphics_family();
+Family image_family();
+Family pen_family();
+Family pixel_format_family();
+Family rectangle_family();
+Family string_format_family();
+Family structure_string_family();
+
 } // namespace nxl
