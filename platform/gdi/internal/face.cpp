@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QVarLengthArray>
 
@@ -34,7 +35,10 @@ void ensure_application()
     // Qt switches to the user's locale, which would change how the rest of the program reads and writes numbers.
     const std::string locale = std::setlocale(LC_ALL, nullptr);
     QGuiApplication::setDesktopSettingsAware(false);
+    // Without a desktop session Qt would warn of a missing runtime folder, which nothing here needs.
+    QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, false);
     new QGuiApplication(count, arguments);
+    QLoggingCategory::defaultCategory()->setEnabled(QtWarningMsg, true);
     std::setlocale(LC_ALL, locale.c_str());
 }
 
