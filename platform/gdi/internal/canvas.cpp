@@ -10,6 +10,9 @@
 namespace gdi {
 namespace {
 
+/// Without smoothing, what passes exactly between two pixels is moved up and left by this much, to settle the tie.
+constexpr double tie_break = 1.0 / 16;
+
 bool is_smooth(int mode)
 {
     return mode == GDIPLUS_SmoothingMode_SmoothingModeHighQuality
@@ -134,8 +137,7 @@ double Canvas::centre_offset(double width) const
     const double offset = std::fmod(std::round(width), 2) / 2;
     if (!half_offset_)
         return offset;
-    // Without smoothing, an edge through the middle of a pixel would be a tie: settle it upwards and to the left.
-    return offset - (smooth_ ? 0.5 : 0.5625);
+    return offset - 0.5 - (smooth_ ? 0 : tie_break);
 }
 
 /// A slanted line of single pixels, one for each step. As an area it would be thicker at every stair.
@@ -145,7 +147,7 @@ void Canvas::draw_hairline(Argb colour, QPointF from, QPointF to)
     if (!line)
         return;
     painter_.setPen(QPen(QColor::fromRgba(colour), 0, Qt::SolidLine, Qt::SquareCap));
-    painter_.drawLine(*line);
+    painter_.drawLine(line->translated(-tie_break, -tie_break));
 }
 
 } // namespace gdi

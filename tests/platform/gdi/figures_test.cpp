@@ -3,8 +3,8 @@
 namespace gdi {
 namespace {
 
-constexpr int smoothing_modes[]
-    = {GDIPLUS_SmoothingMode_SmoothingModeNone, GDIPLUS_SmoothingMode_SmoothingModeHighQuality};
+constexpr int smoothing_modes[] = {GDIPLUS_SmoothingMode_SmoothingModeNone,
+                                   GDIPLUS_SmoothingMode_SmoothingModeHighQuality};
 
 struct Figures : testing::Test, Sheet {
     Ink line(Point from, Point to)

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 namespace gdi {
@@ -77,8 +79,8 @@ public:
         for (int y = 0; y < size.height; ++y)
             for (int x = 0; x < size.width; ++x)
                 if (const Argb colour = at(x, y); colour != white)
-                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
-                           y,                     ink.count + 1,        ink.grey + (colour != black)};
+                    ink = {std::min(ink.left, x), std::min(ink.top, y),        std::max(ink.right, x), y,
+                           ink.count + 1,         ink.grey + (colour != black)};
         clear(graphics, white);
         return ink.count ? ink : Ink{};
     }

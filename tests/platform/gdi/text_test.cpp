@@ -241,7 +241,9 @@ TEST_F(Text, NoMixOfExtremesBreaksIt)
         use("Arial", size, GDIPLUS_FontStyle_FontStyleUnderline);
         for (const double position : extremes)
             for (const double side : extremes)
-                ASSERT_EQ(draw_string(graphics, "One/two مرحبا\nend", font, {position, position, side, side}, format, brush), ok);
+                ASSERT_EQ(
+                    draw_string(graphics, "One/two مرحبا\nend", font, {position, position, side, side}, format, brush),
+                    ok);
     }
     use("Arial", 1e300);
     EXPECT_EQ(draw_string(graphics, "x", font, {}, format, brush), GDIPLUS_Status_ValueOverflow);
