@@ -1,0 +1,219 @@
+#include "host/core/statement.h"
+
+#include "host/core/extensions.h"
+#include "host/core/frontend.h"
+#include "host/core/registry.h"
+#include "host/core/syntax.h"
+
+#include <span>
+#include <utility>
+
+namespace host {
+
+namespace {
+
+using syntax::Expression;
+using syntax::Failure;
+using syntax::Statement;
+using syntax::Step;
+using Path = std::span<const Step>;
+
+/// How many statements may wait for one another, so that a command that runs itself comes to an end.
+constexpr int deepest_nesting = 64;
+
+/// Holds the text of a statement while it runs, since it may overwrite the property that it came from.
+class RunningStatement {
+public:
+    explicit RunningStatement(std::string_view statement)
+        : text(statement), depth(innermost ? innermost->depth + 1 : 1), outer_(std::exchange(innermost, this))
+    {
+    }
+    ~RunningStatement() { innermost = outer_; }
+
+    static inline const RunningStatement* innermost = nullptr;
+    const std::string text;
+    const int depth;
+
+private:
+    const RunningStatement* outer_;
+};
+
+class Interpreter {
+public:
+    explicit Interpreter(Object* self) : self_(self) {}
+
+    Value run(const Statement& statement)
+    {
+        const auto& operands = statement.operands;
+        switch (statement.kind) {
+        case Statement::Kind::expression: return evaluate(operands[0]);
+        case Statement::Kind::assignment: assign(operands[0].path, evaluate(operands[1])); break;
+        case Statement::Kind::set_message: set_status_text(operands.empty() ? "" : text_of(operands[0])); break;
+        case Statement::Kind::do_events: do_events(); break;
+        case Statement::Kind::keyboard: queue_keys(text_of(operands[0])); break;
+        case Statement::Kind::mouse_at: break; // The pointer is the user's: no statement moves it.
+        }
+        return true;
+    }
+
+private:
+    Value evaluate(const Expression& expression)
+    {
+        return expression.path.empty() ? expression.literal : read(expression.path);
+    }
+
+    std::string text_of(const Expression& expression)
+    {
+        const Value value = evaluate(expression);
+        if (!value.is_text())
+            throw Failure{ErrorCode::bad_argument};
+        return value.text();
+    }
+
+    Value read(Path path)
+    {
+        const Step& last = path.back();
+        if (path.size() == 1)
+            return last.kind == Step::Kind::call ? call_by_name(last) : named_value(last.name);
+
+        const Path before = path.first(path.size() - 1);
+        Value owner = read(before);
+        if (last.kind == Step::Kind::subscript)
+            return std::move(element(owner, before.back().name, last));
+
+        Object& object = object_in(owner, before.back().name);
+        if (last.kind == Step::Kind::call)
+            return object.call(last.name, arguments(last));
+        if (object.has_property(last.name) || object.member(last.name))
+            return object.get(last.name);
+        if (object.has_method(last.name))
+            return object.call(last.name);
+        throw Failure{ErrorCode::property_not_found, std::string(last.name)};
+    }
+
+    void assign(Path path, Value value)
+    {
+        const Step& last = path.back();
+        if (last.kind == Step::Kind::call || (path.size() == 1 && is_context_name(last.name)))
+            throw Failure{ErrorCode::syntax};
+        if (path.size() == 1) {
+            std::swap(variable(last.name), value);
+            return;
+        }
+
+        const Path before = path.first(path.size() - 1);
+        Value owner = read(before);
+        if (last.kind == Step::Kind::name)
+            return object_in(owner, before.back().name).set(last.name, value);
+        // An array is a value: the changed copy goes back to where it came from.
+        element(owner, before.back().name, last) = std::move(value);
+        assign(before, std::move(owner));
+    }
+
+    Value call_by_name(const Step& call)
+    {
+        const auto function = has_program(call.name) ? std::nullopt : find_function(call.name);
+        if (!function && !has_program(call.name))
+            throw Failure{ErrorCode::file_not_found, std::string(call.name)};
+        return function ? (*function)(arguments(call)) : run_program(call.name, arguments(call));
+    }
+
+    Args arguments(const Step& call)
+    {
+        Args args;
+        for (const Expression& operand : call.operands) {
+            if (operand.by_reference)
+                args.add(ByReference{declared_variable(operand.path[0].name)});
+            else
+                args.add(evaluate(operand));
+        }
+        return args;
+    }
+
+    Value& element(Value& owner, std::string_view owner_name, const Step& subscripts)
+    {
+        Array* array = owner.array();
+        if (!array)
+            throw Failure{ErrorCode::not_an_array, std::string(owner_name)};
+        const auto subscript = [&](size_t index) {
+            return static_cast<size_t>(evaluate(subscripts.operands[index]).integer());
+        };
+        Value* found = nullptr;
+        if (subscripts.operands.size() == 1)
+            found = array->find(subscript(0));
+        else if (subscripts.operands.size() == 2)
+            found = array->find(subscript(0), subscript(1));
+        if (!found)
+            throw Failure{ErrorCode::bad_subscript};
+        return *found;
+    }
+
+    Value named_value(std::string_view name)
+    {
+        if (!is_context_name(name))
+            return declared_variable(name);
+        Object* object = self_ && same_name(name, "form") ? self_->holding_form() : self_;
+        if (!object)
+            throw Failure{ErrorCode::not_an_object, std::string(name)};
+        return *object;
+    }
+
+    /// Where a statement runs in an object, these two are no variables.
+    bool is_context_name(std::string_view name) const
+    {
+        return self_ && (same_name(name, "this") || same_name(name, "form"));
+    }
+
+    static Value& declared_variable(std::string_view name)
+    {
+        if (Value* found = find_variable(name))
+            return *found;
+        throw Failure{ErrorCode::variable_not_found, std::string(name)};
+    }
+
+    static Object& object_in(const Value& value, std::string_view name)
+    {
+        if (!value.is_object())
+            throw Failure{ErrorCode::not_an_object, std::string(name)};
+        return *value.object();
+    }
+
+    Object* self_;
+};
+
+Value run(const RunningStatement& running, Object* self)
+{
+    if (running.depth > deepest_nesting)
+        throw Failure{ErrorCode::nested_too_deeply};
+    return Interpreter(self).run(syntax::parse(running.text));
+}
+
+} // namespace
+
+Value execute(std::string_view statement, Object* self)
+{
+    const RunningStatement running(statement);
+    try {
+        return run(running, self);
+    } catch (const Failure& failure) {
+        raise_error(failure.code, failure.subject);
+        return {};
+    }
+}
+
+int execute_quietly(std::string_view statement)
+{
+    try {
+        run(RunningStatement(statement), nullptr);
+        return 0;
+    } catch (const Failure& failure) {
+        return static_cast<int>(failure.code);
+    }
+}
+
+std::string_view running_statement()
+{
+    return RunningStatement::innermost ? std::string_view(RunningStatement::innermost->text) : std::string_view();
+}
+
+} // namespace host
