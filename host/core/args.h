@@ -15,8 +15,8 @@ class Args {
 public:
     Args() = default;
     template<class... T>
-        requires(... && (std::convertible_to<T, Value> || std::same_as<std::decay_t<T>, ByReference>))
-    Args(T&&... arguments)
+    requires(... && (std::convertible_to<T, Value> || std::same_as<std::decay_t<T>, ByReference>))
+        Args(T&&... arguments)
     {
         arguments_.reserve(sizeof...(T));
         (add(std::forward<T>(arguments)), ...);

@@ -120,9 +120,11 @@ struct Signature {
     template<class Function, class... Self>
     static Value call(const Function& function, const Args& args, Self&... self)
     {
-        return [&]<size_t... index>(std::index_sequence<index...>) {
+        return [&]<size_t... index>(std::index_sequence<index...>)
+        {
             return result_of(function, self..., argument<Parameter>(args, index + 1)...);
-        }(std::index_sequence_for<Parameter...>());
+        }
+        (std::index_sequence_for<Parameter...>());
     }
 };
 

@@ -66,7 +66,10 @@ struct Answer {
 
 /// A field that tells its owner of writes, such as ui::Property.
 template<class T>
-concept WatchedField = requires { typename T::WatchedType; };
+concept WatchedField = requires
+{
+    typename T::WatchedType;
+};
 
 template<class T>
 class ClassTable : public ClassInfo {

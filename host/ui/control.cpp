@@ -23,39 +23,41 @@ int saturated_sum(int a, int b)
 
 const host::ClassInfo& Control::info()
 {
-    static const auto info =
-        host::describe<Control, Object>("control")
-            .property("left", &Control::left)
-            .property("top", &Control::top)
-            .property("width", &Control::width)
-            .property("height", &Control::height)
-            .property("visible", &Control::visible)
-            .property("enabled", &Control::enabled)
-            .property("tabstop", &Control::tabstop)
-            .property("tabindex", &Control::tabindex)
-            .property("backstyle", &Control::backstyle)
-            .property("backcolor", &Control::backcolor)
-            .property("forecolor", &Control::forecolor)
-            .property("bordercolor", &Control::bordercolor)
-            .property("mousepointer", &Control::mousepointer)
-            .property("tooltiptext", &Control::tooltiptext)
-            .property("statusbartext", &Control::statusbartext)
-            .stored({"colorsource", "dragmode", "helpcontextid", "oledragmode", "oledropeffects", "oledrophasdata",
-                     "oledropmode", "specialeffect", "whatsthishelpid"},
-                    0)
-            .stored({"comment", "tag", "dragicon", "mouseicon", "oledragpicture"}, "")
-            .method("setfocus", &Control::setfocus)
-            .method("refresh", &Control::refresh)
-            .method("click", &Control::Click)
-            .method("dblclick", &Control::DblClick)
-            .method("rightclick", &Control::RightClick)
-            .method("mousedown", mouse_handler(&Control::MouseDown))
-            .method("mouseup", mouse_handler(&Control::MouseUp))
-            .method("mousemove", mouse_handler(&Control::MouseMove))
-            .method("mousewheel", mouse_handler(&Control::MouseWheel))
-            .method("keypress", [](Control& self, int code, int shift) { self.KeyPress({code, shift}); })
-            .method("gotfocus", &Control::GotFocus)
-            .method("lostfocus", &Control::LostFocus);
+    static const auto info = host::describe<Control, Object>("control")
+                                 .property("left", &Control::left)
+                                 .property("top", &Control::top)
+                                 .property("width", &Control::width)
+                                 .property("height", &Control::height)
+                                 .property("visible", &Control::visible)
+                                 .property("enabled", &Control::enabled)
+                                 .property("tabstop", &Control::tabstop)
+                                 .property("tabindex", &Control::tabindex)
+                                 .property("backstyle", &Control::backstyle)
+                                 .property("backcolor", &Control::backcolor)
+                                 .property("forecolor", &Control::forecolor)
+                                 .property("bordercolor", &Control::bordercolor)
+                                 .property("mousepointer", &Control::mousepointer)
+                                 .property("tooltiptext", &Control::tooltiptext)
+                                 .property("statusbartext", &Control::statusbartext)
+                                 .stored({"colorsource", "dragmode", "helpcontextid", "oledragmode", "oledropeffects",
+                                          "oledrophasdata", "oledropmode", "specialeffect", "whatsthishelpid"},
+                                         0)
+                                 .stored({"comment", "tag", "dragicon", "mouseicon", "oledragpicture"}, "")
+                                 .method("setfocus", &Control::setfocus)
+                                 .method("refresh", &Control::refresh)
+                                 .method("click", &Control::Click)
+                                 .method("dblclick", &Control::DblClick)
+                                 .method("rightclick", &Control::RightClick)
+                                 .method("mousedown", mouse_handler(&Control::MouseDown))
+                                 .method("mouseup", mouse_handler(&Control::MouseUp))
+                                 .method("mousemove", mouse_handler(&Control::MouseMove))
+                                 .method("mousewheel", mouse_handler(&Control::MouseWheel))
+                                 .method("keypress",
+                                         [](Control& self, int code, int shift) {
+                                             self.KeyPress({code, shift});
+                                         })
+                                 .method("gotfocus", &Control::GotFocus)
+                                 .method("lostfocus", &Control::LostFocus);
     return info;
 }
 

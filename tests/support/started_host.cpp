@@ -23,10 +23,12 @@ std::optional<T> take_first(std::deque<T>& answers)
 
 } // namespace
 
-std::shared_ptr<void> start_application()
+std::shared_ptr<void> start_application(Screen screen)
 {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    if (screen == Screen::unseen) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+    }
     auto application = std::make_shared<ui::Application>();
     app::register_libraries();
     return application;

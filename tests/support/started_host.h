@@ -9,8 +9,10 @@
 
 namespace tests {
 
-/// Makes the windowed host, on a screen that nobody sees, and registers every library. The first line of a main().
-std::shared_ptr<void> start_application();
+enum class Screen { unseen, real };
+
+/// Makes the windowed host and registers every library. The first line of a main().
+std::shared_ptr<void> start_application(Screen screen = Screen::unseen);
 
 /// The start folder of this build. Tests only read it.
 std::filesystem::path start_folder();

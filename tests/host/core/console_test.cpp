@@ -29,7 +29,8 @@ TEST_F(ConsoleProgram, PrintsOneLineOfJsonAStatement)
         input += statement + '\n';
         expected += printed + '\n';
     }
-    const auto command = fmt::format("'{}' <'{}' >'{}'", PENWICK_CONSOLE, scratch.write("in", input), scratch.path("out"));
+    const auto command =
+        fmt::format("'{}' <'{}' >'{}'", PENWICK_CONSOLE, scratch.write("in", input), scratch.path("out"));
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(scratch.read("out"), expected);
 }
