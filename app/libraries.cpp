@@ -1,5 +1,7 @@
 #include "app/libraries.h"
 
+#include "app/configuration.h"
+#include "app/error_handlers.h"
 #include "app/startup.h"
 #include "host/core/registry.h"
 
@@ -8,6 +10,10 @@ namespace app {
 void register_libraries()
 {
     host::register_program("startup", startup);
+    host::register_program("readCFG", readCFG);
+    host::register_program("writeCFG", writeCFG);
+    host::register_program("makeCFG", makeCFG);
+    host::register_program("onerror", onerror);
 }
 
 } // namespace app

@@ -24,8 +24,8 @@ bool is_still_named(const Descriptor& file, const std::string& native)
 {
     struct stat opened;
     struct stat named;
-    return fstat(file.number(), &opened) == 0 && stat(native.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-           opened.st_ino == named.st_ino;
+    return fstat(file.number(), &opened) == 0 && stat(native.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
 }
 
 bool wait_for_lock(const Descriptor& file, int operation)

@@ -72,12 +72,9 @@ void write(std::string_view path, std::string_view bytes)
     if (platform::replace_file(path, bytes))
         return;
     switch (platform::last_error()) {
-    case platform::SystemError::access_denied:
-        throw Failure{ErrorCode::table_read_only};
-    case platform::SystemError::disk_full:
-        throw Failure{ErrorCode::disk_full};
-    default:
-        throw Failure{ErrorCode::input_output};
+    case platform::SystemError::access_denied: throw Failure{ErrorCode::table_read_only};
+    case platform::SystemError::disk_full: throw Failure{ErrorCode::disk_full};
+    default: throw Failure{ErrorCode::input_output};
     }
 }
 

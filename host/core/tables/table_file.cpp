@@ -116,19 +116,13 @@ Value TableFile::value(size_t row, size_t field) const
 {
     const auto text = cell(row, field);
     switch (field_type(field)) {
-    case 'C':
-        return text;
-    case 'M':
-        return memo(row, field).value_or("");
+    case 'C': return text;
+    case 'M': return memo(row, field).value_or("");
     case 'N':
-    case 'F':
-        return number_of(text);
-    case 'L':
-        return text.find_first_of("TtYy") != std::string_view::npos;
-    case 'D':
-        return date_of(text);
-    default:
-        return null;
+    case 'F': return number_of(text);
+    case 'L': return text.find_first_of("TtYy") != std::string_view::npos;
+    case 'D': return date_of(text);
+    default: return null;
     }
 }
 
