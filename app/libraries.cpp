@@ -3,12 +3,14 @@
 #include "app/configuration.h"
 #include "app/error_handlers.h"
 #include "app/startup.h"
+#include "classes/qvbaseclasses/library.h"
 #include "host/core/registry.h"
 
 namespace app {
 
 void register_libraries()
 {
+    classes::register_qvbaseclasses();
     host::register_program("startup", startup);
     host::register_program("readCFG", readCFG);
     host::register_program("writeCFG", writeCFG);
