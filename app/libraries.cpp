@@ -4,6 +4,8 @@
 #include "app/error_handlers.h"
 #include "app/startup.h"
 #include "classes/qvbaseclasses/library.h"
+#include "classes/qvcode/library.h"
+#include "classes/qvinvisiblecontrols/library.h"
 #include "host/core/registry.h"
 
 namespace app {
@@ -11,6 +13,8 @@ namespace app {
 void register_libraries()
 {
     classes::register_qvbaseclasses();
+    classes::register_qvinvisiblecontrols();
+    classes::register_qvcode();
     host::register_program("startup", startup);
     host::register_program("readCFG", readCFG);
     host::register_program("writeCFG", writeCFG);
