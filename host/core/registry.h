@@ -1,7 +1,7 @@
 // What the host knows by name: classes, programs and public variables. Through these a lower layer reaches a higher.
 #pragma once
 
-#include "host/core/binding.h"
+#include "host/core/class_info.h"
 
 namespace host {
 
