@@ -11,8 +11,8 @@ namespace {
 
 bool has_word(std::string_view text, std::string_view lower_case_word)
 {
-    const auto lower = [](char letter) { return letter >= 'A' && letter <= 'Z' ? letter - 'A' + 'a' : letter; };
-    return !std::ranges::search(text, lower_case_word, {}, lower).empty();
+    const auto same = [](char letter, char lower) { return letter == lower || letter == lower - 'a' + 'A'; };
+    return std::search(text.begin(), text.end(), lower_case_word.begin(), lower_case_word.end(), same) != text.end();
 }
 
 /// Only bold and italic combine; otherwise the strongest word wins.
