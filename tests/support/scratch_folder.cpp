@@ -1,5 +1,6 @@
 #include "tests/support/scratch_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,15 @@ std::string ScratchFolder::read(std::string_view name) const
     std::ostringstream contents;
     contents << std::ifstream(path(name), std::ios::binary).rdbuf();
     return contents.str();
+}
+
+std::vector<std::string> ScratchFolder::names() const
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(root_))
+        found.push_back(entry.path().filename());
+    std::ranges::sort(found);
+    return found;
 }
 
 } // namespace tests

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tests {
 
@@ -20,6 +21,8 @@ public:
     std::string write(std::string_view name, std::string_view contents) const;
     /// Empty for a file that does not exist.
     std::string read(std::string_view name) const;
+    /// Of what lies directly in the folder, sorted; hidden names too.
+    std::vector<std::string> names() const;
 
 private:
     std::filesystem::path root_;
