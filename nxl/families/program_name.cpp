@@ -1,5 +1,6 @@
 // APP_: the store for the running program's folder and file name.
 #include "nxl/families/families.h"
+#include "platform/system/paths.h"
 
 #include <optional>
 #include <string>
@@ -24,9 +25,8 @@ NamePart name{511};
 /// The length of a path's drive and directory.
 size_t folder_length(std::string_view path)
 {
-    if (const size_t separator = path.find_last_of("\\/"); separator != path.npos)
-        return separator + 1;
-    return path.size() >= 2 && path[1] == ':' ? 2 : 0;
+    const auto parts = platform::split_path(path);
+    return parts.drive.size() + parts.folder.size();
 }
 
 template<NamePart& part>
