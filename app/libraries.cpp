@@ -7,6 +7,8 @@
 #include "classes/qvcode/library.h"
 #include "classes/qvinvisiblecontrols/library.h"
 #include "host/core/registry.h"
+#include "incdec/library.h"
+#include "quorframe/library.h"
 
 namespace app {
 
@@ -15,6 +17,8 @@ void register_libraries()
     classes::register_qvbaseclasses();
     classes::register_qvinvisiblecontrols();
     classes::register_qvcode();
+    quorframe::register_controls();
+    quorframe::register_incdec();
     host::register_program("startup", startup);
     host::register_program("readCFG", readCFG);
     host::register_program("writeCFG", writeCFG);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quorframe {
+
+void register_incdec();
+
+} // namespace quorframe
