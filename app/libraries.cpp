@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/error_handlers.h"
 #include "app/startup.h"
+#include "classes/gdiplus/library.h"
 #include "classes/qvbaseclasses/library.h"
 #include "classes/qvcode/library.h"
 #include "classes/qvinvisiblecontrols/library.h"
@@ -15,6 +16,7 @@ namespace app {
 void register_libraries()
 {
     classes::register_qvbaseclasses();
+    classes::register_gdiplus();
     classes::register_qvinvisiblecontrols();
     classes::register_qvcode();
     quorframe::register_controls();

@@ -15,13 +15,20 @@ constexpr auto any_line_cap =
            GDIPLUS_LineCap_LineCapRoundAnchor, GDIPLUS_LineCap_LineCapDiamondAnchor, GDIPLUS_LineCap_LineCapArrowAnchor,
            GDIPLUS_LineCap_LineCapCustom>;
 
+/// An ARGB may be written with a sign, and always reads without one.
+Accepted any_colour(double value)
+{
+    const Accepted whole = whole_between<std::numeric_limits<int>::min(), std::numeric_limits<Argb>::max()>(value);
+    return whole ? Accepted(static_cast<Argb>(static_cast<std::int64_t>(*whole))) : std::nullopt;
+}
+
 Accepted at_least_one(double value)
 {
     return std::max(value, 1.0);
 }
 
 constexpr Rule<PenSetting> rules[] = {
-    {PenSetting::colour, 0, whole_between<0, 0xFFFF'FFFF>},
+    {PenSetting::colour, 0, any_colour},
     {PenSetting::width, 1, any_number},
     {PenSetting::alignment, 0, whole_between<0, GDIPLUS_PenAlignment_PenAlignmentInset>},
     {PenSetting::start_cap, 0, any_line_cap},

@@ -11,10 +11,7 @@ namespace gdi {
 namespace {
 
 struct ImageFiles : testing::Test {
-    std::ptrdiff_t file_count() const
-    {
-        return std::distance(std::filesystem::directory_iterator(folder.root()), {});
-    }
+    std::ptrdiff_t file_count() const { return std::distance(std::filesystem::directory_iterator(folder.root()), {}); }
 
     tests::ScratchFolder folder;
     const std::string path = folder.path("picture");
