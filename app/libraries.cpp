@@ -1,7 +1,7 @@
 #include "app/libraries.h"
 
 #include "app/configuration.h"
-#include "app/error_handlers.h"
+#include "app/onerror.h"
 #include "app/startup.h"
 #include "classes/gdiplus/library.h"
 #include "classes/qvbaseclasses/library.h"

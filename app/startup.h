@@ -2,6 +2,9 @@
 
 namespace app {
 
+/// Goes to the program's own folder, unless the current one holds the extension library or the settings.
+void enter_start_folder();
+
 /// Sets the host's switches, loads qv_nxl from the current folder, sets `cwd` and records the program's path.
 void startup();
 

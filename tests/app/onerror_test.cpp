@@ -3,9 +3,9 @@
 
 namespace {
 
-using ErrorHandlers = tests::HostTest;
+using GeneralErrorHandler = tests::HostTest;
 
-TEST_F(ErrorHandlers, TheGeneralOneTakesTheProgramBeforeTheLineAndShowsItLast)
+TEST_F(GeneralErrorHandler, TakesTheProgramBeforeTheLineAndShowsItLast)
 {
     host::run_program("onerror", {12, "No such thing.", "x = y", "KeyPress", 34});
     EXPECT_THAT(take_boxes(), testing::ElementsAre("Error number: 12\rError message: No such thing.\r"

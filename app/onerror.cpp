@@ -1,4 +1,4 @@
-#include "app/error_handlers.h"
+#include "app/onerror.h"
 
 #include "host/core/frontend.h"
 
