@@ -2,6 +2,7 @@
 
 #include "app/configuration.h"
 #include "app/onerror.h"
+#include "app/randomfilenames.h"
 #include "app/startup.h"
 #include "classes/gdiplus/library.h"
 #include "classes/qvbaseclasses/library.h"
@@ -26,6 +27,7 @@ void register_libraries()
     host::register_program("writeCFG", writeCFG);
     host::register_program("makeCFG", makeCFG);
     host::register_program("onerror", onerror);
+    host::register_program("randomfilenames", randomfilenames);
 }
 
 } // namespace app

@@ -9,7 +9,8 @@
 int main()
 {
     if (!ui::has_display()) {
-        std::cerr << "Penwick needs a graphical display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
+        std::cerr
+            << "Penwick needs a graphical display, and there is none: neither DISPLAY nor WAYLAND_DISPLAY is set.\n";
         return EXIT_FAILURE;
     }
     app::enter_start_folder();

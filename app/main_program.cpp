@@ -60,7 +60,8 @@ WindowState state_at_start()
 
 void store_placement()
 {
-    const auto placement = main_window::state() == WindowState::normal ? main_window::placement() : placement_at_start();
+    const auto placement =
+        main_window::state() == WindowState::normal ? main_window::placement() : placement_at_start();
     for (const auto& key : placement_keys)
         write_setting(key.name, host::number_text(placement.*key.measure));
 }

@@ -15,8 +15,8 @@ constexpr int largest_count = 1'000'000;
 bool ensure_library()
 {
     const auto folder = host::start_folder();
-    return host::is_library_loaded("qv_nxl") ||
-           host::load_library((folder.empty() ? "" : folder + '\\') + "qv_nxl.nxl", host::Loading::in_addition);
+    return host::is_library_loaded("qv_nxl")
+           || host::load_library((folder.empty() ? "" : folder + '\\') + "qv_nxl.nxl", host::Loading::in_addition);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "host/core/registry.h"
 #include "tests/support/gtest/host_test.h"
 
+#include <unistd.h>
+
 #include <set>
 
 namespace {
@@ -35,7 +37,7 @@ TEST_F(RandomFileNames, LoadsTheLibraryAndDrawsDifferentNames)
 
 TEST_F(RandomFileNames, AnErrorTextIsNoName)
 {
-    const tests::ScopedVariable unusable("TMPDIR", scratch.write("a file", ""));
+    scratch.write("penwick-" + std::to_string(geteuid()), "a file in place of the temporary folder");
     EXPECT_EQ(draw(2), Array::of({"", ""}));
 }
 

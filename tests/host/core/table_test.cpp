@@ -157,8 +157,12 @@ TEST_F(Tables, ReadsMemosOfBothLayouts)
 TEST_F(Tables, DamageIsAHostError)
 {
     const std::tuple<size_t, std::string, int> cases[] = {
-        {version_at, "T", 15},           {row_count_at, "\xFF\xFF\xFF\xFF", 2091}, {header_size_at, "\xFF\xFF", 2091},
-        {header_size_at, "\0\0"s, 2091}, {row_size_at, "\0\0"s, 2091},             {end_of_fields_at, "x", 2091},
+        {version_at, "T", 15},
+        {row_count_at, "\xFF\xFF\xFF\xFF", 2091},
+        {header_size_at, "\xFF\xFF", 2091},
+        {header_size_at, "\0\0"s, 2091},
+        {row_size_at, "\0\0"s, 2091},
+        {end_of_fields_at, "x", 2091},
     };
     for (const auto& [offset, bytes, error] : cases) {
         make_settings();
