@@ -11,6 +11,7 @@
 #include "host/core/registry.h"
 #include "incdec/library.h"
 #include "quorframe/library.h"
+#include "sourcetree/library.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void register_libraries()
     classes::register_qvcode();
     quorframe::register_controls();
     quorframe::register_incdec();
+    forms::register_forms();
     host::register_program("startup", startup);
     host::register_program("readCFG", readCFG);
     host::register_program("writeCFG", writeCFG);
