@@ -24,6 +24,23 @@ const host::ClassInfo& Page::info()
     return info;
 }
 
+Page::Page()
+{
+    const auto to_frame = [this](auto handler) {
+        return [this, handler](const auto&... event) {
+            if (holder())
+                (holder()->*handler)(event...);
+        };
+    };
+    on_click = to_frame(&Control::Click);
+    on_double_click = to_frame(&Control::DblClick);
+    on_right_click = to_frame(&Control::RightClick);
+    on_mouse_down = to_frame(&Control::MouseDown);
+    on_mouse_up = to_frame(&Control::MouseUp);
+    on_mouse_move = to_frame(&Control::MouseMove);
+    on_mouse_wheel = to_frame(&Control::MouseWheel);
+}
+
 Rect Page::bounds() const
 {
     const auto* frame = dynamic_cast<const PageFrame*>(parent());

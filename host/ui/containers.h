@@ -18,11 +18,12 @@ public:
 class Page : public Control {
     PUBLISHED_CLASS
 public:
+    /// The mouse slots start out passing their events to the frame.
+    Page();
+
     Property<std::string> caption{this};
 
     Rect bounds() const override;
-
-protected:
     bool is_on_top() const override;
 };
 

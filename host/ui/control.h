@@ -68,9 +68,21 @@ struct KeyEvent {
     int code = 0;
     int shift = 0;
 
+    static constexpr int home = 1;
+    static constexpr int page_down = 3;
+    static constexpr int right_arrow = 4;
     static constexpr int up_arrow = 5;
+    static constexpr int end = 6;
+    static constexpr int delete_ = 7;
+    static constexpr int backspace = 8;
     static constexpr int tab = 9;
+    static constexpr int enter = 13;
     static constexpr int shift_tab = 15;
+    static constexpr int page_up = 18;
+    static constexpr int left_arrow = 19;
+    static constexpr int insert = 22;
+    static constexpr int down_arrow = 24;
+    static constexpr int escape = 27;
 };
 
 enum class BackStyle { transparent, opaque };
@@ -111,6 +123,8 @@ public:
     /// The members that are controls, in tab order.
     std::vector<Control*> children() const;
 
+    /// False for a page that is not the active one.
+    virtual bool is_on_top() const { return true; }
     /// Visible, like everything that holds it, and on no hidden page.
     bool is_shown() const;
     /// Enabled, like everything that holds it.
@@ -149,8 +163,6 @@ protected:
             slot(event...);
     }
 
-    /// False for a page that is not the active one.
-    virtual bool is_on_top() const { return true; }
     /// Runs when the width or the height has changed, so that a class can arrange its members.
     virtual void Resize() {}
 

@@ -22,6 +22,17 @@ std::vector<Control*> nest_of(Control* control)
     return nest;
 }
 
+/// In tab order: the tab stops, and the active control even if it is none.
+void collect_tab_order(Control& holder, const Control* active, bool is_open, std::vector<Control*>& order)
+{
+    for (Control* child : holder.children()) {
+        const bool is_reached = is_open && child->tabstop && child->enabled && child->visible && child->is_on_top();
+        if (child == active || (is_reached && child->takes_focus()))
+            order.push_back(child);
+        collect_tab_order(*child, active, is_reached, order);
+    }
+}
+
 } // namespace
 
 const host::ClassInfo& Form::info()
@@ -90,6 +101,17 @@ void Form::move_focus(Control* target)
         const host::Running running(**control, "GotFocus");
         (*control)->GotFocus();
     }
+}
+
+void Form::tab(int direction)
+{
+    std::vector<Control*> order;
+    collect_tab_order(*this, active_control_, true, order);
+    if (direction < 0)
+        std::ranges::reverse(order);
+    const auto active = std::ranges::find(order, active_control_);
+    if (!order.empty())
+        move_focus(order.end() - active > 1 ? *std::next(active) : order.front());
 }
 
 const std::vector<std::shared_ptr<Form>>& open_forms()

@@ -32,6 +32,8 @@ public:
     Control* activecontrol() const { return active_control_; }
     /// Runs the focus handlers of what the focus leaves and enters. Null takes it from all controls.
     void move_focus(Control* target);
+    /// Moves the focus to the next (1) or the previous (-1) tab stop.
+    void tab(int direction);
 
     Object* holding_form() override { return this; }
 

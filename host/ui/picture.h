@@ -13,6 +13,7 @@ public:
     /// Both answer the empty picture when there is none to read.
     static Picture from_file(std::string_view path);
     static Picture from_contents(std::string_view file_contents);
+    static Picture of(QImage image);
 
     bool empty() const { return !image_; }
     int width() const;
@@ -24,8 +25,6 @@ public:
     const std::shared_ptr<const QImage>& image() const { return image_; }
 
 private:
-    static Picture of(QImage image);
-
     std::shared_ptr<const QImage> image_;
 };
 

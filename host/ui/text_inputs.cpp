@@ -2,6 +2,7 @@
 
 #include "host/core/class_info.h"
 #include "host/core/value_text.h"
+#include "host/ui/form.h"
 
 #include <algorithm>
 
@@ -55,17 +56,41 @@ void TextInput::select(int start, int length)
 
 void TextInput::set_seltext(const std::string& replacement)
 {
-    std::string changed = text_;
-    changed.replace(static_cast<size_t>(selstart()), static_cast<size_t>(sellength()), replacement);
-    select(selstart() + static_cast<int>(replacement.size()), 0);
-    set_value(changed);
+    const int start = selstart();
+    text_.replace(static_cast<size_t>(start), static_cast<size_t>(sellength()), replacement);
+    select(start + static_cast<int>(replacement.size()), 0);
+    ProgrammaticChange();
+}
+
+void TextInput::edit(std::string text, int selection_start, int selection_length)
+{
+    const host::Running running(*this);
+    text_ = std::move(text);
+    select(selection_start, selection_length);
+    InteractiveChange();
+}
+
+void TextInput::GotFocus()
+{
+    if (selectonentry || host::contains(host::upper(format.get()), "K"))
+        select(0, static_cast<int>(text_.size()));
+    Input::GotFocus();
+}
+
+void TextInput::show_edit_menu()
+{
+    if (form() && form()->window())
+        form()->window()->show_edit_menu(*this);
 }
 
 bool TextInput::store(const host::Value& value)
 {
-    if (value.is_text())
-        text_ = value.text();
-    return value.is_text();
+    if (!value.is_text())
+        return false;
+    if (!text_.empty() && text_ != value.text())
+        select(0, 0);
+    text_ = value.text();
+    return true;
 }
 
 const host::ClassInfo& EditBox::info()

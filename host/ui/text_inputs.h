@@ -40,6 +40,15 @@ public:
     /// Replaces the selection.
     void set_seltext(const std::string& replacement);
 
+    /// The user's change of the text, with the selection that it leaves. Any other change of the text leaves the caret
+    /// at its start.
+    void edit(std::string text, int selection_start, int selection_length);
+    /// The usual menu of a text field. A right click shows it unless the slot is filled.
+    void show_edit_menu();
+    /// Selects everything if the field is set to.
+    void GotFocus() override;
+    void RightClick() override { on_right_click ? on_right_click() : show_edit_menu(); }
+
 protected:
     bool store(const host::Value& value) override;
 

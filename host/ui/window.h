@@ -15,6 +15,8 @@ public:
     virtual void focus_moved() = 0;
     /// In the form's coordinates.
     virtual Point pointer() const = 0;
+    /// Pops up Undo, Cut, Copy, Paste and their like at the pointer.
+    virtual void show_edit_menu(Control& field) = 0;
 };
 
 std::unique_ptr<Window> open_window(Form& form);

@@ -104,6 +104,11 @@ std::u16string to_wide(std::string_view text)
     return convert<std::u16string>(text);
 }
 
+std::size_t first_character_length(std::string_view text)
+{
+    return first_character(text).length;
+}
+
 std::string to_narrow(std::u16string_view text)
 {
     return convert<std::string>(text);

@@ -10,4 +10,7 @@ namespace platform {
 std::u16string to_wide(std::string_view text);
 std::string to_narrow(std::u16string_view text);
 
+/// How many bytes the first character takes. The text is not empty.
+std::size_t first_character_length(std::string_view text);
+
 } // namespace platform

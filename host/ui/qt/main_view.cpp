@@ -1,0 +1,208 @@
+#include "host/ui/qt/main_view.h"
+
+#include "host/core/errors.h"
+#include "host/core/frontend.h"
+#include "host/core/settings.h"
+#include "host/ui/application.h"
+#include "host/ui/qt/convert.h"
+#include "host/ui/qt/event_loop.h"
+#include "host/ui/qt/keys.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTime>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr QSize smallest_size(360, 200);
+constexpr QSize usual_size(1100, 680);
+constexpr int farthest = 1 << 15;
+/// More than any status bar has room for.
+constexpr size_t longest_status = 1000;
+
+std::unique_ptr<MainView> main_view;
+
+/// The screen that shows enough of a window's top edge to take hold of it, or null.
+QScreen* screen_showing(const QRect& window)
+{
+    constexpr QSize grip(100, 20);
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect seen = screen->geometry() & QRect(window.topLeft(), QSize(window.width(), 2 * grip.height()));
+        if (seen.width() >= grip.width() && seen.height() >= grip.height())
+            return screen;
+    }
+    return nullptr;
+}
+
+QString pad_title(const MenuPad& pad)
+{
+    QString title = to_qt_caption(pad.prompt);
+    if (const auto letter = title.indexOf(QChar::fromLatin1(pad.access_key), 0, Qt::CaseInsensitive); letter >= 0)
+        title.insert(letter, '&');
+    return title;
+}
+
+void add_bar(QMenu& menu, MenuBar bar)
+{
+    QAction* action = menu.addAction(to_qt_caption(bar.prompt));
+    action->setShortcut(QKeySequence(to_qt(bar.hot_key)));
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    if (!bar.action)
+        return;
+    QObject::connect(action, &QAction::triggered, [work = std::move(bar.action)] {
+        const host::Running outside(nullptr);
+        host::run_guarded(std::function(work)); // a copy, since it may replace the menu
+    });
+}
+
+} // namespace
+
+MainView::MainView()
+{
+    QPalette colours = surface_.palette();
+    colours.setColor(QPalette::Window, qt_colour(theme::backdrop));
+    surface_.setPalette(colours);
+    surface_.setAutoFillBackground(true);
+    surface_.setFont(qt_font(theme::monospaced_font_name, theme::font_size + 1));
+    surface_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    surface_.setMargin(16);
+    surface_.setWordWrap(true);
+    setCentralWidget(&surface_);
+
+    for (QLabel* label : {&surface_, &status_}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+    status_.setIndent(6);
+    clock_.setContentsMargins(8, 2, 8, 2);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(&status_, 1);
+    statusBar()->addPermanentWidget(&clock_);
+    show_status();
+
+    clock_timer_.setSingleShot(true);
+    clock_timer_.callOnTimeout([this] { show_time(); });
+    show_time();
+
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setMinimumSize(smallest_size);
+    set_placement({});
+}
+
+MainView& MainView::the()
+{
+    if (!main_view)
+        main_view = std::make_unique<MainView>();
+    return *main_view;
+}
+
+MainView* MainView::if_made()
+{
+    return main_view.get();
+}
+
+MainView* MainView::if_shown()
+{
+    return main_view && main_view->isVisible() ? main_view.get() : nullptr;
+}
+
+void MainView::destroy()
+{
+    main_view.reset();
+}
+
+void MainView::set_placement(Rect placement)
+{
+    const bool has_size = placement.width > 0 && placement.height > 0;
+    const QRect usual_room = QGuiApplication::primaryScreen()->availableGeometry();
+    // A screen that nobody sees has room for any window of a sensible size.
+    const QSize largest = has_display() ? screen()->virtualSize() : QSize(4096, 4096);
+    const QSize size = has_size ? QSize(placement.width, placement.height).boundedTo(largest)
+                                : usual_size.boundedTo(usual_room.size() * 0.9);
+
+    QRect area({std::clamp(placement.left, -farthest, farthest), std::clamp(placement.top, -farthest, farthest)},
+               size.expandedTo(smallest_size));
+    if (!screen_showing(area)) {
+        area.setSize(area.size().boundedTo(usual_room.size() * 0.9));
+        area.moveCenter(usual_room.center());
+    }
+    resize(area.size());
+    move(area.topLeft());
+}
+
+void MainView::set_menu(std::vector<MenuPad> pads)
+{
+    menuBar()->clear();
+    for (QMenu* old : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        old->setParent(nullptr);
+        EventLoop::the().retire(std::unique_ptr<QWidget>(old));
+    }
+    for (MenuPad& pad : pads) {
+        QMenu* menu = menuBar()->addMenu(pad_title(pad));
+        for (MenuBar& bar : pad.bars)
+            add_bar(*menu, std::move(bar));
+    }
+}
+
+void MainView::write_lines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const auto& line : lines)
+        texts << to_qt_lines(line);
+    surface_.setText(texts.join('\n'));
+    show();
+}
+
+void MainView::wait_for_key()
+{
+    const QString written = surface_.text();
+    surface_.setText(written + "\n\nPress any key to continue...");
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    activateWindow();
+
+    // The key may be pressed in any window, and nothing else gets it. Nor may a form go on working meanwhile.
+    struct Listener : QObject {
+        bool has_heard_key = false;
+
+        bool eventFilter(QObject* receiver, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress && key_event(static_cast<QKeyEvent&>(*event)))
+                has_heard_key = true;
+            return event->isInputEvent() && receiver->isWindowType();
+        }
+    } listener;
+    qApp->installEventFilter(&listener);
+    is_waiting_for_key_ = true;
+    EventLoop::the().run_until([&] { return listener.has_heard_key || !is_waiting_for_key_; });
+    is_waiting_for_key_ = false;
+    surface_.setText(written);
+}
+
+void MainView::show_status()
+{
+    status_.setText(to_qt_lines(std::string_view(host::status_text()).substr(0, longest_status)).replace('\n', ' '));
+}
+
+void MainView::show_time()
+{
+    const QTime now = QTime::currentTime();
+    clock_.setText(host::settings.clock ? now.toString("HH:mm:ss") : QString());
+    clock_timer_.start(1000 - now.msec());
+}
+
+void MainView::closeEvent(QCloseEvent* event)
+{
+    // The shut-down handler reads the placement of a window that is still there.
+    event->ignore();
+    if (!std::exchange(is_waiting_for_key_, false))
+        host::quit();
+}
+
+} // namespace ui
