@@ -5,6 +5,7 @@
 #include "app/randomfilenames.h"
 #include "app/startup.h"
 #include "classes/gdiplus/library.h"
+#include "classes/penwick/engine/library.h"
 #include "classes/qvbaseclasses/library.h"
 #include "classes/qvcode/library.h"
 #include "classes/qvinvisiblecontrols/library.h"
@@ -19,6 +20,7 @@ void register_libraries()
 {
     classes::register_qvbaseclasses();
     classes::register_gdiplus();
+    classes::register_engine();
     classes::register_qvinvisiblecontrols();
     classes::register_qvcode();
     quorframe::register_controls();
