@@ -14,11 +14,13 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <utility>
 
 namespace gdi {
 namespace {
 
-constexpr std::size_t most_cached_faces = 128;
+constexpr std::size_t most_cached_faces = 256;
+constexpr std::size_t most_cached_glyphs = 8192;
 constexpr double smallest_fitted_size = 4;
 constexpr double largest_font_size = 256;
 
@@ -139,14 +141,17 @@ Face::Face(const Family& family, int style, double em, int hint) : smooth_(!is_s
     metrics_ = metrics_of(raw_font_, em);
 }
 
-const Face::Glyph& Face::glyph(char32_t character) const
+Face::Glyph Face::glyph(char32_t character) const
 {
     if (character < ascii_glyphs_.size()) {
         auto& glyph = ascii_glyphs_[character];
         return glyph ? *glyph : glyph.emplace(look_up(character));
     }
-    const auto found = other_glyphs_.find(character);
-    return (found != other_glyphs_.end() ? found : other_glyphs_.emplace(character, look_up(character)).first)->second;
+    if (const auto found = other_glyphs_.find(character); found != other_glyphs_.end())
+        return found->second;
+    if (other_glyphs_.size() == most_cached_glyphs)
+        other_glyphs_.clear();
+    return other_glyphs_[character] = look_up(character);
 }
 
 Face::Glyph Face::look_up(char32_t character) const
@@ -190,7 +195,7 @@ bool Face::draw_unshaped(QPainter& painter, QPointF baseline, QStringView text) 
     for (const QChar unit : text) {
         if (unit.isSurrogate())
             return false;
-        const Glyph& next = glyph(unit.unicode());
+        const Glyph next = glyph(unit.unicode());
         if (next.is_shaped || next.index == 0)
             return false;
         indexes.append(next.index);

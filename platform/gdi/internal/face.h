@@ -39,7 +39,7 @@ public:
     const FaceMetrics& metrics() const { return metrics_; }
     bool is_smooth() const { return smooth_; }
 
-    const Glyph& glyph(char32_t) const;
+    Glyph glyph(char32_t) const;
     double shaped_width(QStringView) const;
 
     /// Draws a text without control characters in the painter's pen.

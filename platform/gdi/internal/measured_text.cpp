@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace gdi {
 namespace {
@@ -67,7 +68,7 @@ void MeasuredText::measure(const Face& face)
 
     for (qsizetype i = 0; i < size();) {
         const char32_t character = character_at(text_, i);
-        const Face::Glyph& glyph = face.glyph(character);
+        const Face::Glyph glyph = face.glyph(character);
         const bool is_separator = glyph.is_control || character == U' ';
         if (is_separator || i - word >= longest_shaped_word)
             end_word(i);
@@ -168,7 +169,7 @@ std::pair<Range, bool> MeasuredText::piece_from(Range range, const Face& face) c
     bool is_shaped = false;
     while (end < range.end && end - range.begin < longest_piece) {
         const char32_t character = character_at(text_, end);
-        const Face::Glyph& glyph = face.glyph(character);
+        const Face::Glyph glyph = face.glyph(character);
         if (glyph.is_control)
             break;
         is_shaped |= glyph.is_shaped;

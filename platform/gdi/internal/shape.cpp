@@ -8,6 +8,9 @@
 namespace gdi {
 namespace {
 
+/// The rasteriser's time grows with the square of the pieces on one row. Only hundreds of dashes come to so many.
+constexpr qsizetype most_pieces_at_once = 768;
+
 /// What is left of a convex polygon on the side of an edge that `inward` points to.
 QPolygonF cut(const QPolygonF& polygon, QPointF on_edge, QPointF inward)
 {
@@ -60,13 +63,15 @@ void Shape::fill(QPainter& painter, const QColor& colour) const
 {
     if (pieces_.size() == 1 && is_block_of_pixels(pieces_.front()))
         return painter.fillRect(pieces_.front().boundingRect().toRect(), colour);
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const QPolygonF& piece : pieces_) {
-        path.addPolygon(piece);
-        path.closeSubpath();
+    for (qsizetype first = 0; first < pieces_.size(); first += most_pieces_at_once) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (const QPolygonF& piece : pieces_.mid(first, most_pieces_at_once)) {
+            path.addPolygon(piece);
+            path.closeSubpath();
+        }
+        painter.fillPath(path, colour);
     }
-    painter.fillPath(path, colour);
 }
 
 } // namespace gdi

@@ -20,7 +20,7 @@ public:
 
     void add(QPolygonF convex);
 
-    /// Every pixel is painted once, however the pieces overlap.
+    /// A pixel where neighbouring pieces overlap is painted once.
     void fill(QPainter&, const QColor&) const;
 
 private:
