@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "classes/gdiplus/library.h"
 #include "classes/penwick/engine/library.h"
+#include "classes/penwick/scripttest/library.h"
 #include "classes/qvbaseclasses/library.h"
 #include "classes/qvcode/library.h"
 #include "classes/qvinvisiblecontrols/library.h"
@@ -23,6 +24,7 @@ void register_libraries()
     classes::register_engine();
     classes::register_qvinvisiblecontrols();
     classes::register_qvcode();
+    classes::register_scripttest();
     quorframe::register_controls();
     quorframe::register_incdec();
     forms::register_forms();

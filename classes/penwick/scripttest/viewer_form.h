@@ -1,0 +1,77 @@
+#pragma once
+
+#include "classes/penwick/scripttest/script_form.h"
+#include "quorframe/qvhscrollbar.h"
+#include "quorframe/qvvscrolbar.h"
+
+namespace classes {
+
+/// A script form whose second page renders the script, and shows page 1 in a viewer that zooms and scrolls.
+class ViewerForm : public ScriptForm {
+    PUBLISHED_CLASS
+public:
+    quorframe::ccimage& viewer;
+    quorframe::qvhscrollbar& qvhscrollbar1;
+    quorframe::qvvscrolbar& qvvscrolbar1;
+    quorframe::clabel& zoomlabel;
+    /// The status box.
+    quorframe::ceditbox& ceditbox2;
+    quorframe::ccmndbtn& abortbutton;
+
+    /// In pixels; -1 without a page.
+    int bitmap_width = -1;
+    int bitmap_height = -1;
+    // These are false until there is a page.
+    host::Value bitmap_name;
+    host::Value bitmap_zoomwidth, bitmap_zoomheight;
+    /// Where the next bitmap_show() puts the image.
+    host::Value currentleft, currenttop;
+
+    double bitmap_zoom() const { return zoom_tenths_ / 10.0; }
+    /// Rounded to whole tenths, and one at least.
+    void bitmap_zoom_assign(double zoom);
+
+    /// Ignored while a rendering is under way.
+    void script_view();
+
+    // Without a page these do nothing.
+    /// Zooms out until the page fits. If its file has gone, the picture that the viewer holds serves.
+    void bitmap_load();
+    void bitmap_show();
+    void bitmap_zoomin() { zoom_by(+1); }
+    void bitmap_zoomout() { zoom_by(-1); }
+
+    virtual void bitmap_moverightleft() = 0;
+    virtual void bitmap_moveupdown() = 0;
+    void bitmap_center();
+
+protected:
+    enum class Stage { no_page, rendering, page };
+
+    explicit ViewerForm(std::string_view status_text);
+
+    int zoom_tenths() const { return zoom_tenths_; }
+
+    // The steps in which the subclasses differ.
+    virtual void show_stage(Stage) {}
+    /// The left and the top of a page that has just been loaded.
+    virtual int home_position() const = 0;
+    virtual int left_after_zoom() const = 0;
+    virtual void after_fit() {}
+    virtual void after_show() = 0;
+
+    void report_not_opened(std::string_view reason) override { ceditbox2.value_assign(reason); }
+
+private:
+    bool has_page() const { return bitmap_width > 0; }
+    void read_picture();
+    void fit();
+    void zoom_by(int tenths);
+    void set_zoom(int tenths);
+    double zoomed(double length) const;
+    void set_up(quorframe::qvscrollbar& bar, double zoomed_length, int viewer_length) const;
+
+    int zoom_tenths_ = 10;
+};
+
+} // namespace classes
