@@ -36,12 +36,16 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds)
+std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds,
+                                   const std::function<void()>& tidy_up)
 {
     std::vector<std::vector<double>> samples(works.size());
     for (int round = 0; round < rounds; ++round) {
-        for (size_t index = 0; index < works.size(); ++index)
+        for (size_t index = 0; index < works.size(); ++index) {
             samples[index].push_back(seconds(works[index]));
+            if (tidy_up)
+                tidy_up();
+        }
     }
     std::vector<double> medians;
     for (auto& times : samples) {

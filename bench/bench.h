@@ -20,7 +20,9 @@ struct Suite {
 double seconds(const std::function<void()>& work);
 
 /// Runs the works in turn, round after round, so that noise hits all alike; answers the median seconds of each.
-std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds = 7);
+/// The tidying after each work is not timed.
+std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds = 7,
+                                   const std::function<void()>& tidy_up = {});
 
 void report(std::string_view what, double figure, std::string_view unit, std::optional<double> bar = std::nullopt);
 
