@@ -2,7 +2,8 @@
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
     fonts-liberation2 libcurl4-openssl-dev libcups2-dev libchm-dev libfmt-dev)
-test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xauth openbox xdotool cups-daemon cups-client shapelib)
+test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xauth openbox xdotool libx11-dev cups-daemon
+    cups-client shapelib)
 
 install_missing() {
     local package missing=() as_root=()

@@ -70,12 +70,17 @@ public:
     }
 };
 
-/// Drops what Qt says about things that work as they should.
+/// Drops what Qt says about things that work as they should, and says plainly when the display cannot be had.
 void report_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     for (const auto* chatter : {"This plugin does not support", "XDG_RUNTIME_DIR", "QStandardPaths: "}) {
         if (message.contains(QLatin1String(chatter)))
             return;
+    }
+    if (type == QtFatalMsg && message.contains("no Qt platform plugin")) {
+        // Qt would abort, and advise installing the program anew.
+        std::fputs("Penwick needs a graphical display, and cannot open the one that the environment names.\n", stderr);
+        std::_Exit(EXIT_FAILURE);
     }
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }

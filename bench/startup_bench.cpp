@@ -1,0 +1,47 @@
+#include "bench/bench.h"
+
+#include "tests/support/screen/stage_copy.h"
+#include "tests/support/screen/x_screen.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A window is first painted from the event loop, so from then on it takes input too.
+double seconds_until_painted(const tests::StageCopy& stage, const tests::XScreen& screen, const char* program)
+{
+    constexpr tests::Area within_the_window{100, 100, 1, 1};
+    const auto is_bare = [&] { return screen.pixels(within_the_window) == tests::Pixels{0}; };
+    bench::require(tests::eventually(is_bare), "the last window goes");
+
+    std::unique_ptr<tests::Process> process;
+    return bench::seconds([&] {
+        process = stage.start(program, stage.start_folder());
+        for (; is_bare(); std::this_thread::sleep_for(200us))
+            bench::require(!process->has_ended(), "the program starts");
+    });
+}
+
+double median(std::vector<double> times)
+{
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+const bench::Suite suite("startup", [](tests::StartedHost&) {
+    const tests::StageCopy stage;
+    const tests::XScreen screen(stage.root());
+    std::vector<double> empty;
+    std::vector<double> penwick;
+    for (int round = 0; round < 21; ++round) {
+        empty.push_back(seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW));
+        penwick.push_back(seconds_until_painted(stage, screen, "./penwick"));
+    }
+    bench::report("the start to a usable menu", median(penwick) * 1e3, "ms");
+    bench::report("the same, against an empty Qt main window", median(penwick) / median(empty), "x", 1.5);
+});
+
+} // namespace

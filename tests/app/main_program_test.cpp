@@ -1,0 +1,70 @@
+#include "app/main_program.h"
+
+#include "host/ui/form.h"
+#include "tests/support/gtest/host_test.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Prints what the main window's surface and status bar show.
+void print_main_window_and_press_a_key()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<QMainWindow*>(window))
+            continue;
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            std::cerr << label->text().toStdString() << '\n';
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+        QApplication::sendEvent(window->windowHandle(), &key);
+    }
+}
+
+/// Quitting is for good, so each run has a process of its own. It starts in a folder without a settings table.
+[[noreturn]] void run_main(const std::function<void(const tests::ScratchFolder&)>& prepare)
+{
+    bool ended_well = false;
+    {
+        const tests::ScratchFolder folder;
+        fs::create_symlink(tests::start_folder() / "qv_nxl.nxl", folder.path("qv_nxl.nxl"));
+        fs::create_directory(folder.path("Inis"));
+        fs::current_path(folder.root());
+        prepare(folder);
+        QTimer::singleShot(0, print_main_window_and_press_a_key);
+        ended_well = app::main();
+        std::cerr << "forms: " << ui::open_forms().size() << ", table: " << folder.read("Inis/app.dbf");
+    }
+    std::_Exit(ended_well ? 0 : 1);
+}
+
+class MainProgram : public testing::Test {
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(MainProgram, AStartUpErrorIsWrittenOnTheMainWindow)
+{
+    EXPECT_EXIT(run_main([](const auto& folder) { folder.write("Inis/app.dbf", "nonsense"); }),
+                testing::ExitedWithCode(1),
+                "Fatal Start-Up Error - Call Support\n\n\n"
+                "Error Number :         15\n"
+                "Error Message: The file \"/.*/Inis/app.dbf\" holds no table.\n"
+                "Line Number  : [ 0-9]{10}\n"
+                "Program      : [a-z_]+\n.*"
+                "Setting Up Graphics Test - Please Wait\\.{5}\n.*"
+                "forms: 0, table: nonsense$");
+}
+
+TEST_F(MainProgram, ALaterErrorThatNoObjectTakesEndsTheProgramTheSameWay)
+{
+    const auto fail_in_the_event_loop = [](const auto&) { QTimer::singleShot(0, [] { ui::open_form("nosuchform"); }); };
+    EXPECT_EXIT(run_main(fail_in_the_event_loop), testing::ExitedWithCode(1), "Error Number :       1001.*forms: 0");
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include "tests/end_to_end/program_test.h"
+
+#include "host/core/files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using tests::Area;
+
+class StartAndEnd : public tests::ProgramTest {
+protected:
+    Area stored_placement() const
+    {
+        return {setting("last1Left"), setting("last1Top"), setting("last1Width"), setting("last1Height")};
+    }
+
+    /// Answers where the window then is.
+    Area move_main_window() const
+    {
+        const auto id = std::to_string(main_window().id);
+        screen.xdotool({"windowmove", id, "150", "120", "windowsize", id, "900", "500"});
+        EXPECT_SOON(main_window().area.width == 900);
+        return main_window().area;
+    }
+
+    std::optional<std::string> table() const { return host::read_bytes(stage.settings().string()); }
+
+    void expect_start_up_error(const std::function<void()>& dismiss)
+    {
+        const auto before = table();
+        program = stage.start_penwick();
+        EXPECT_SOON(shows_something(main_window().area.part({0, 40, 400, 120})));
+        EXPECT_EQ(screen.windows().size(), 1);
+        activate(main_window());
+        dismiss();
+        EXPECT_EQ(program->exit_code(), 1);
+        EXPECT_EQ(table(), before);
+    }
+};
+
+TEST_F(StartAndEnd, TheSplashIsCentredAndGoesByItself)
+{
+    program = stage.start_penwick();
+    const auto picture = splash();
+    EXPECT_NEAR(picture.area.left + picture.area.width / 2.0, screen.whole.width / 2.0, 30);
+    EXPECT_NEAR(picture.area.top + picture.area.height / 2.0, screen.whole.height / 2.0, 30);
+    EXPECT_TRUE(main_window().has_icon);
+    EXPECT_SOON(!is_open(picture));
+    exit_by_menu();
+}
+
+TEST_F(StartAndEnd, TheNextStartIsWhereTheLastOneEnded)
+{
+    start();
+    const Area moved = move_main_window();
+    exit_by_menu();
+    const Area stored = stored_placement();
+
+    start();
+    EXPECT_EQ(main_window().area, moved);
+    close(main_window());
+    EXPECT_EQ(program->exit_code(), 0);
+    EXPECT_EQ(stored_placement(), stored);
+}
+
+TEST_F(StartAndEnd, TheCloseCommandStoresThePlacementAndTakesTheFormsAlong)
+{
+    program = stage.start_penwick();
+    splash();
+    const Area moved = move_main_window();
+    close(main_window());
+    EXPECT_EQ(program->exit_code(), 0);
+    EXPECT_EQ(stored_placement().width, moved.width);
+}
+
+TEST_F(StartAndEnd, AMaximisedWindowKeepsThePlacementItStartedWith)
+{
+    const Area shipped = stored_placement();
+    start();
+    const Area normal = main_window().area;
+    const auto toggle = [this] { screen.double_click(main_window().area.part({200, -12, 100, 4})); };
+    move_main_window();
+    toggle();
+    ASSERT_SOON(main_window().is_maximised);
+    exit_by_menu();
+    EXPECT_EQ(setting("lastScreenState"), 2);
+    EXPECT_EQ(stored_placement(), shipped);
+
+    start();
+    ASSERT_SOON(main_window().is_maximised);
+    toggle();
+    EXPECT_SOON(main_window().area == normal);
+    exit_by_menu();
+    EXPECT_EQ(setting("lastScreenState"), 0);
+}
+
+TEST_F(StartAndEnd, AWindowThatEndedMinimisedStartsSo)
+{
+    set_setting("lastScreenState", 1);
+    program = stage.start_penwick();
+    ASSERT_SOON(main_window().is_minimised);
+    exit_by_menu();
+    EXPECT_EQ(setting("lastScreenState"), 0);
+}
+
+TEST_F(StartAndEnd, APlacementOffTheScreenOrNoTableGivesAUsableWindow)
+{
+    const auto expect_usable_window = [this] {
+        start();
+        const Area area = main_window().area;
+        EXPECT_GE(area.width, 400);
+        EXPECT_GE(area.height, 200);
+        EXPECT_TRUE(shows_something(area)) << area;
+        exit_by_menu();
+    };
+    set_setting("last1Left", 2'000'000'000);
+    set_setting("last1Top", -30'000);
+    set_setting("lastScreenState", 7);
+    expect_usable_window();
+
+    fs::remove(stage.settings());
+    expect_usable_window();
+    EXPECT_FALSE(fs::exists(stage.settings()));
+}
+
+TEST_F(StartAndEnd, StartedFromElsewhereItFindsItsOwnFolder)
+{
+    set_setting("last1Width", 777);
+    program = stage.start(stage.start_folder() / "penwick", "/");
+    splash();
+    EXPECT_EQ(main_window().area.width, 777);
+    exit_by_menu();
+}
+
+TEST_F(StartAndEnd, AMissingLibraryIsAStartUpError)
+{
+    fs::remove(stage.start_folder() / "qv_nxl.nxl");
+    expect_start_up_error([this] { screen.press("space"); });
+}
+
+TEST_F(StartAndEnd, ADamagedTableIsAStartUpError)
+{
+    fs::resize_file(stage.settings(), 200);
+    expect_start_up_error([this] { screen.press("alt+F4"); });
+}
+
+TEST_F(StartAndEnd, ATableThatCannotBeWrittenIsReportedOnceAtTheEnd)
+{
+    fs::permissions(stage.settings(), fs::perms::owner_read);
+    start();
+    const Area text = main_window().area.part({0, 40, 400, 120});
+    screen.press("alt+F4");
+    ASSERT_SOON(shows_something(text));
+    screen.press("space");
+    EXPECT_EQ(program->exit_code(), 1);
+}
+
+TEST_F(StartAndEnd, WithoutADisplayItSaysSo)
+{
+    for (const auto& display : {std::optional<std::string>(), std::optional<std::string>(":32000")}) {
+        const tests::ScopedVariable elsewhere("DISPLAY", display);
+        program = stage.start_penwick();
+        EXPECT_EQ(program->exit_code(), 1);
+        EXPECT_THAT(program->output(), HasSubstr("needs a graphical display"));
+    }
+}
+
+} // namespace

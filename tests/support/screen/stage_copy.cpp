@@ -1,0 +1,29 @@
+#include "tests/support/screen/stage_copy.h"
+
+#include "tests/support/started_host.h"
+
+namespace tests {
+
+namespace fs = std::filesystem;
+
+StageCopy::StageCopy()
+{
+    fs::copy(tests::start_folder().parent_path(), root() / "stage", fs::copy_options::recursive);
+    // The build's own table holds whatever the developer's last run left there.
+    fs::copy_file(PENWICK_SHIPPED_SETTINGS, settings(), fs::copy_options::overwrite_existing);
+}
+
+std::unique_ptr<Process> StageCopy::start(const fs::path& program, const fs::path& folder) const
+{
+    std::vector<std::string> command = {"env", "-i", "LANG=C.UTF-8"};
+    for (const std::string name : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
+        command.push_back(name + '=' + root().string());
+    for (const std::string name : {"DISPLAY", "PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(name.c_str()))
+            command.push_back(name + '=' + value);
+    }
+    command.push_back(program);
+    return std::make_unique<Process>(command, folder, root() / "program.log");
+}
+
+} // namespace tests
