@@ -71,6 +71,8 @@ void myError(int number, std::string_view message, int line, std::string_view pr
 {
     // Before the wait, since the user may close the window in place of pressing a key.
     host::set_shutdown_handler(nullptr);
+    // They would cover the text, and their timers would go on.
+    ui::release_all_forms();
     main_window::write_lines({
         "Fatal Start-Up Error - Call Support",
         "",

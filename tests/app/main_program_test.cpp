@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Prints what the main window's surface and status bar show.
+/// Prints what the main window's labels show.
 void print_main_window_and_press_a_key()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -33,7 +33,8 @@ void print_main_window_and_press_a_key()
     bool ended_well = false;
     {
         const tests::ScratchFolder folder;
-        fs::create_symlink(tests::start_folder() / "qv_nxl.nxl", folder.path("qv_nxl.nxl"));
+        for (const auto* name : {"qv_nxl.nxl", "lib"})
+            fs::create_symlink(tests::start_folder() / name, folder.path(name));
         fs::create_directory(folder.path("Inis"));
         fs::current_path(folder.root());
         prepare(folder);
@@ -57,7 +58,6 @@ TEST_F(MainProgram, AStartUpErrorIsWrittenOnTheMainWindow)
                 "Error Message: The file \"/.*/Inis/app.dbf\" holds no table.\n"
                 "Line Number  : [ 0-9]{10}\n"
                 "Program      : [a-z_]+\n.*"
-                "Setting Up Graphics Test - Please Wait\\.{5}\n.*"
                 "forms: 0, table: nonsense$");
 }
 
