@@ -7,9 +7,13 @@
 #include "classes/gdiplus/library.h"
 #include "classes/penwick/engine/library.h"
 #include "classes/penwick/scripttest/library.h"
+#include "classes/printers/library.h"
 #include "classes/qvbaseclasses/library.h"
 #include "classes/qvcode/library.h"
 #include "classes/qvinvisiblecontrols/library.h"
+#include "classes/struct/library.h"
+#include "classes/win32_datetime/library.h"
+#include "classes/win32_structures/library.h"
 #include "host/core/registry.h"
 #include "incdec/library.h"
 #include "quorframe/library.h"
@@ -24,6 +28,10 @@ void register_libraries()
     classes::register_engine();
     classes::register_qvinvisiblecontrols();
     classes::register_qvcode();
+    classes::register_struct();
+    classes::register_win32_structures();
+    classes::register_win32_datetime();
+    classes::register_printers();
     classes::register_scripttest();
     quorframe::register_controls();
     quorframe::register_incdec();

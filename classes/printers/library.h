@@ -1,0 +1,7 @@
+#pragma once
+
+namespace classes {
+
+void register_printers();
+
+} // namespace classes
