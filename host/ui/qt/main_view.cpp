@@ -6,6 +6,7 @@
 #include "host/ui/application.h"
 #include "host/ui/qt/convert.h"
 #include "host/ui/qt/event_loop.h"
+#include "host/ui/qt/form_view.h"
 #include "host/ui/qt/keys.h"
 
 #include <QKeyEvent>
@@ -60,6 +61,20 @@ void add_bar(QMenu& menu, MenuBar bar)
         host::run_guarded(std::function(work)); // a copy, since it may replace the menu
     });
 }
+
+/// Waits for a key in any window, and keeps all input from the program meanwhile.
+struct KeyListener : QObject {
+    bool has_heard_key = false;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && key_event(static_cast<QKeyEvent&>(*event)))
+            has_heard_key = true;
+        if (event->type() == QEvent::ShortcutOverride)
+            event->accept();
+        return event->isInputEvent() && receiver->isWindowType();
+    }
+};
 
 } // namespace
 
@@ -166,23 +181,20 @@ void MainView::wait_for_key()
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     activateWindow();
+    // Forms lie above this window, and would cover what the user is to read.
+    for (const auto& form : open_forms()) {
+        if (FormView* view = FormView::of(*form))
+            view->hide();
+    }
 
-    // The key may be pressed in any window, and nothing else gets it. Nor may a form go on working meanwhile.
-    struct Listener : QObject {
-        bool has_heard_key = false;
-
-        bool eventFilter(QObject* receiver, QEvent* event) override
-        {
-            if (event->type() == QEvent::KeyPress && key_event(static_cast<QKeyEvent&>(*event)))
-                has_heard_key = true;
-            return event->isInputEvent() && receiver->isWindowType();
-        }
-    } listener;
+    KeyListener listener;
     qApp->installEventFilter(&listener);
     is_waiting_for_key_ = true;
     EventLoop::the().run_until([&] { return listener.has_heard_key || !is_waiting_for_key_; });
     is_waiting_for_key_ = false;
     surface_.setText(written);
+    for (const auto& form : open_forms())
+        form->refresh();
 }
 
 void MainView::show_status()

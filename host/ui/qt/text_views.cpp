@@ -33,9 +33,16 @@ bool has_room_for_lines(const TextInput& field)
            && field.height >= 2 * (QFontMetrics(qt_font(field)).lineSpacing() + margin_of(field) + 1);
 }
 
+/// Lets the box that the view paints show through.
+void clear_base(QWidget& widget)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Base, Qt::transparent);
+    widget.setPalette(colours);
+}
+
 void pop_up(QMenu* menu, QPoint on_screen)
 {
-    menu->setPalette(QPalette());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(on_screen);
 }
@@ -49,13 +56,12 @@ public:
 protected:
     virtual TextLink& link() = 0;
 
-    void show_field(const QColor& base)
+    void show_field()
     {
         const Model& field = this->shown();
         this->show_text_style(field);
         this->setReadOnly(field.readonly);
         QPalette colours = this->palette();
-        colours.setColor(QPalette::Base, base);
         colours.setColor(QPalette::Highlight, qt_colour(field.selectedbackcolor));
         colours.setColor(QPalette::HighlightedText, qt_colour(field.selectedforecolor));
         if (field.hideselection && !this->hasFocus()) {
@@ -121,7 +127,11 @@ private:
 
 class LineView : public FieldView<QLineEdit, TextInput> {
 public:
-    explicit LineView(TextInput& field) : FieldView(field) { setFrame(false); }
+    explicit LineView(TextInput& field) : FieldView(field)
+    {
+        setFrame(false);
+        clear_base(*this);
+    }
 
 private:
     TextLink& link() override { return link_; }
@@ -133,7 +143,7 @@ private:
         setAlignment(qt_alignment(shown().alignment) | Qt::AlignVCenter);
         setTextMargins(margin_of(shown()) + 1, 0, margin_of(shown()) + 1, 0);
         show_password_character();
-        show_field(Qt::transparent);
+        show_field();
     }
 
     void show_password_character()
@@ -183,7 +193,8 @@ private:
     {
         setAlignment(qt_alignment(shown().alignment));
         setFrame(shown().borderstyle != BorderStyle::none);
-        show_field(background());
+        show_back_colour(QPalette::Base);
+        show_field();
     }
 
     StepEnabled stepEnabled() const override { return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled; }
@@ -267,6 +278,7 @@ public:
         setFrameStyle(NoFrame);
         setViewportMargins(1, 1, 1, 1);
         setContentsMargins(1, 1, 1, 1);
+        clear_base(*this);
         viewport()->setAutoFillBackground(false);
     }
 
@@ -290,7 +302,7 @@ private:
         setVerticalScrollBarPolicy(shown().scrollbars == ScrollBars::none ? Qt::ScrollBarAlwaysOff
                                                                           : Qt::ScrollBarAsNeeded);
         show_paragraph_style();
-        show_field(Qt::transparent);
+        show_field();
     }
 
     /// Either change lays the whole text out anew.
