@@ -2,6 +2,7 @@
 
 #include "host/ui/qt/convert.h"
 #include "host/ui/qt/style.h"
+#include "host/ui/text_inputs.h"
 
 #include <QPainter>
 #include <QTextDocument>
@@ -39,6 +40,14 @@ void show_cursor(QWidget& widget, int mousepointer)
         widget.unsetCursor();
 }
 
+/// Unless a form says otherwise, only a white field with text in it turns grey: any other may be a swatch.
+int disabled_back_colour(const TextControl& control)
+{
+    const auto* field = dynamic_cast<const TextInput*>(&control);
+    const bool is_plain_field = field && field->backcolor == theme::field && !field->text().empty();
+    return is_plain_field || control.disabledbackcolor != theme::face ? control.disabledbackcolor : control.backcolor;
+}
+
 QString tool_tip(std::string_view text)
 {
     const QString plain = to_qt_lines(text);
@@ -70,11 +79,8 @@ QColor View::background()
 {
     if (control().backstyle == BackStyle::transparent)
         return Qt::transparent;
-    // A colour that a form has chosen, such as that of a swatch, shows while the control is disabled too.
     const auto* text = dynamic_cast<const TextControl*>(&control());
-    const bool is_greyed =
-        text && !widget().isEnabled() && (text->backcolor == theme::field || text->disabledbackcolor != theme::face);
-    return qt_colour(is_greyed ? text->disabledbackcolor : control().backcolor);
+    return qt_colour(text && !widget().isEnabled() ? disabled_back_colour(*text) : control().backcolor.get());
 }
 
 void View::show_text_style(const TextControl& control)

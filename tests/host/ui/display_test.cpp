@@ -34,7 +34,6 @@ TEST_F(DisplayTest, ASwatchShowsItsColourEvenWhenDisabled)
 {
     for (const int height : {26, 100}) {
         auto& swatch = add<EditBox>("swatch" + std::to_string(height), {10, 10, 60, height});
-        swatch.readonly = true;
         for (const bool enabled : {true, false}) {
             swatch.enabled = enabled;
             for (const int colour : {red, white}) {

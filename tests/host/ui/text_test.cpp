@@ -96,9 +96,10 @@ TEST_F(TextTest, ARightClickShowsTheEditMenuUnlessItHasAnotherUse)
 TEST_F(TextTest, AValueWrittenByCodeIsNeverOverwrittenByAStaleWidget)
 {
     line.on_key_press = [this](const KeyEvent&) { line.set_value("7"); };
-    type_over(line, "");
+    line.setfocus();
+    type_text(form, "x");
     line.on_key_press = nullptr;
-    EXPECT_EQ(line.text(), "7");
+    EXPECT_EQ(line.text(), "x7");
 
     // A change that has not reached the control yet, as from an input method.
     widget_of<QLineEdit>(line)->insert("typed");

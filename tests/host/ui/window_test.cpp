@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
@@ -178,8 +179,9 @@ TEST_F(WindowTest, TheFileDialogTakesANewNameAndAnswersAProgramPath)
     meanwhile([this] {
         auto* dialog = shown<QFileDialog>();
         EXPECT_EQ(dialog->nameFilters().first(), "Text Files (*.txt)");
-        QTest::keyClicks(dialog->focusWidget(), scratch.path("new.txt").c_str());
-        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        QTest::keyClicks(name, scratch.path("new.txt").c_str());
+        QTest::keyClick(name, Qt::Key_Return);
     });
     EXPECT_EQ(dialogs.choose_file(request), platform::program_path(scratch.path("new.txt")));
 
