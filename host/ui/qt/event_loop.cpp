@@ -3,6 +3,7 @@
 #include "host/core/errors.h"
 #include "host/core/frontend.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,7 +27,14 @@ void EventLoop::run_pending()
 void EventLoop::run_until(const std::function<bool()>& done)
 {
     const host::Running outside(nullptr);
-    while (!done() && !host::has_quit()) {
+    const auto is_over = [&done] { return done() || host::has_quit(); };
+    // Qt delivers posted events and goes to sleep in one call, though one of them may have ended the wait.
+    const QObject while_waiting;
+    connect(eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, &while_waiting, [&is_over] {
+        if (is_over())
+            eventDispatcher()->wakeUp();
+    });
+    while (!is_over()) {
         processEvents(QEventLoop::WaitForMoreEvents);
         delete_retired();
     }
