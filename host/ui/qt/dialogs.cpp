@@ -16,6 +16,7 @@ namespace {
 
 /// More than fits on a screen.
 constexpr size_t longest_message = 4000;
+constexpr QSize file_dialog_size(720, 460);
 
 QWidget* owner()
 {
@@ -123,6 +124,8 @@ std::optional<size_t> Dialogs::choose_from_menu(const Menu& menu)
 
 std::vector<std::string> Dialogs::run(QFileDialog& dialog)
 {
+    dialog.setViewMode(QFileDialog::List);
+    dialog.resize(file_dialog_size);
     std::vector<std::string> paths;
     if (!wait_for(dialog))
         return paths;
