@@ -3,6 +3,7 @@
 #include "host/ui/buttons.h"
 #include "host/ui/qt/convert.h"
 #include "host/ui/qt/picture_file.h"
+#include "host/ui/qt/style.h"
 #include "host/ui/qt/view.h"
 
 #include <QCheckBox>
@@ -64,11 +65,15 @@ private:
         const QImage* image = current_picture();
         const bool is_all_picture =
             image && text().isEmpty() && image->width() >= width() && image->height() >= height();
-        if (is_all_picture)
-            return paint_picture(painter, *image, rect());
-
         QStyleOptionButton option;
         initStyleOption(&option);
+        if (is_all_picture) {
+            paint_picture(painter, *image, rect());
+            if (option.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange))
+                paint_panel(painter, rect(), Qt::transparent, qt_colour(theme::amber));
+            return;
+        }
+
         painter.drawPrimitive(QStyle::PE_PanelButtonCommand, option);
         QRect room = rect().adjusted(padding, 0, -padding, 0);
         if (image) {

@@ -146,6 +146,7 @@ void InputRouter::key_pressed(QObject& window, QKeyEvent& event)
 bool InputRouter::act_on_key(int code, View* focused)
 {
     if (code == KeyEvent::tab || code == KeyEvent::shift_tab) {
+        views_.view_of(&form_)->widget().setAttribute(Qt::WA_KeyboardFocusChange);
         form_.tab(code == KeyEvent::tab ? 1 : -1);
         return true;
     }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr double corner_radius = 3;
 
-/// Fusion, with flat buttons and boxes.
+/// Fusion, with flat buttons, boxes and scroll bars.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -25,10 +25,41 @@ public:
     {
         if (element == PE_PanelButtonCommand)
             paint_panel(*painter, option->rect, button_fill(*option), outline(*option));
-        else if (element == PE_FrameLineEdit)
+        else if (element == PE_FrameLineEdit || element == PE_Frame)
             paint_panel(*painter, option->rect, Qt::transparent, outline(*option));
-        else if (element != PE_FrameFocusRect && element != PE_FrameStatusBarItem)
+        else if (element == PE_FrameFocusRect)
+            paint_focus_ring(*painter, *option, widget);
+        else if (element != PE_FrameStatusBarItem)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control != CC_ScrollBar)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const bool is_held = (option->state & State_Sunken) || (option->state & State_MouseOver);
+        const QColor thumb = qt_colour(is_held ? theme::disabled_text : theme::border);
+        painter->fillRect(option->rect, qt_colour(theme::track));
+        paint_panel(*painter, subControlRect(control, option, SC_ScrollBarSlider, widget).adjusted(3, 3, -3, -3), thumb,
+                    thumb);
+    }
+
+    /// A scroll bar is all track.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        if (control != CC_ScrollBar || !bar)
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        if (part == SC_ScrollBarAddLine || part == SC_ScrollBarSubLine)
+            return {};
+        // Fusion lays out a longer bar, whose two buttons lie beyond the ends of this one.
+        const int button = pixelMetric(PM_ScrollBarExtent, option, widget);
+        const QPoint shift = bar->orientation == Qt::Horizontal ? QPoint(button, 0) : QPoint(0, button);
+        QStyleOptionSlider longer = *bar;
+        longer.rect.adjust(0, 0, 2 * shift.x(), 2 * shift.y());
+        return QProxyStyle::subControlRect(control, &longer, part, widget).translated(-shift);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -42,6 +73,14 @@ public:
     }
 
 private:
+    /// Only for what has no outline to show the focus with, and only once the keyboard has moved it.
+    static void paint_focus_ring(QPainter& painter, const QStyleOption& option, const QWidget* widget)
+    {
+        if ((option.state & State_KeyboardFocusChange) && widget
+            && (widget->inherits("QCheckBox") || widget->inherits("QRadioButton")))
+            paint_panel(painter, option.rect, Qt::transparent, qt_colour(theme::ink));
+    }
+
     static QColor button_fill(const QStyleOption& option)
     {
         const QColor fill = option.palette.button().color();

@@ -109,7 +109,7 @@ bool TextLink::read_widget_text()
     bytes_.replace(static_cast<size_t>(start.byte), static_cast<size_t>(end.byte - start.byte),
                    typed_bytes(QStringView(admitted).sliced(change.start, change.added)));
     // A deletion can join a CR and an LF into one break, or stray bytes into one character.
-    if (walk(bytes_, {}, {unlimited, unlimited}).unit != admitted.size())
+    if (change.added == 0 && walk(bytes_, {}, {unlimited, unlimited}).unit != admitted.size())
         bytes_ = typed_bytes(admitted);
     text_ = admitted;
     return true;

@@ -275,9 +275,10 @@ class DocumentView : public FieldView<QPlainTextEdit, EditBox> {
 public:
     explicit DocumentView(EditBox& field) : FieldView(field)
     {
-        setFrameStyle(NoFrame);
-        setViewportMargins(1, 1, 1, 1);
-        setContentsMargins(1, 1, 1, 1);
+        // Only keeps the room for the box that is painted in its place.
+        setFrameStyle(Box);
+        setLineWidth(2);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         clear_base(*this);
         viewport()->setAutoFillBackground(false);
     }

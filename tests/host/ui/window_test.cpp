@@ -41,7 +41,13 @@ protected:
     }
 
     /// Has the work done once the call that follows waits for the user.
-    static void meanwhile(const std::function<void()>& work) { QTimer::singleShot(0, work); }
+    static void meanwhile(const std::function<void()>& work)
+    {
+        QTimer::singleShot(0, [work] {
+            settle();
+            work();
+        });
+    }
 
     template<class Widget>
     static Widget* shown()
