@@ -20,6 +20,8 @@ namespace {
 using host::Args;
 using host::Value;
 
+constexpr size_t border_count = 4;
+
 std::string errorexplanation(int number)
 {
     static constexpr int explained[] = {1,   3,   4,   5,   6,   7,   9,   10,  11,  12,  13,  15,  16,  17,  18,
@@ -157,6 +159,16 @@ void qvbase::Init()
     mouseisdown = false;
     mousemoveusecallback = false;
     dequotelevel = 1;
+}
+
+void qvbase::member_added(Object& member)
+{
+    // The first members are the borders themselves.
+    if (members().size() > border_count) {
+        for (const ui::Shape* border : borders())
+            move_to_end(*border);
+    }
+    Container::member_added(member);
 }
 
 void qvbase::empty_if_blank(std::initializer_list<std::string*> texts)

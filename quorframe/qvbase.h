@@ -16,7 +16,7 @@ class qvbase : public ui::Container {
 public:
     qvbase();
 
-    // They have no size until somebody gives them one.
+    // They lie above the other members, and have no size until somebody gives them one.
     ui::Shape& topBorder = add<ui::Shape>("topBorder");
     ui::Shape& bottomBorder = add<ui::Shape>("bottomBorder");
     ui::Shape& leftBorder = add<ui::Shape>("leftBorder");
@@ -93,6 +93,7 @@ public:
 
 protected:
     void Init() override;
+    void member_added(Object& member) override;
 
     /// Shows the help text, and runs the mouse-move command if there is a position.
     virtual void handle_mouse_move(const std::optional<ui::MouseEvent>& event);

@@ -5,6 +5,7 @@
 #include "host/core/statement.h"
 #include "host/core/syntax.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace host {
@@ -82,6 +83,11 @@ Object& Object::adopt(std::string member_name, std::unique_ptr<Object> member)
         adopted.run_creation_handlers();
     member_added(adopted);
     return adopted;
+}
+
+void Object::move_to_end(const Object& member)
+{
+    std::ranges::stable_partition(members_, [&member](const auto& other) { return other.get() != &member; });
 }
 
 void Object::run_creation_handlers()

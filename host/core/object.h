@@ -79,6 +79,8 @@ protected:
     /// The creation handler.
     virtual void Init() {}
     virtual void member_added(Object&) {}
+    /// Puts a member where it would be had it been added last.
+    void move_to_end(const Object& member);
 
 private:
     friend class ClassInfo;

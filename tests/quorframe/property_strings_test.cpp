@@ -190,6 +190,15 @@ TEST_F(PropertyStrings, AChapterStopsAtALineWithoutAKey)
     EXPECT_EQ(label.call("chaptersetup", {"text"}), Value(false));
 }
 
+TEST_F(PropertyStrings, ABorderShowsAboveTheInnerControl)
+{
+    auto& label = put<clabel>();
+    label.setprops("TOPBORDER.WIDTH", "200");
+    label.setprops("TOPBORDER.HEIGHT", "2");
+    label.setprops("TOPBORDER.BORDERCOLOR", "200,0,0");
+    EXPECT_EQ(tests::screenshot(*form).colour_at(100, 20), host::rgb(200, 0, 0));
+}
+
 TEST_F(PropertyStrings, AMemberStaysWhereAStringPutIt)
 {
     auto& edit = put<ceditbox>();

@@ -3,6 +3,7 @@
 #include "quorframe/qvvscrolbar.h"
 #include "tests/quorframe/form_test.h"
 
+#include <array>
 #include <cmath>
 
 namespace quorframe {
@@ -72,7 +73,12 @@ protected:
 
     static ui::Point along(int distance) { return is_vertical ? ui::Point{0, distance} : ui::Point{distance, 0}; }
     void set_length(int length) { bar.move({50, 60, is_vertical ? 16 : length, is_vertical ? length : 16}); }
-    ui::Control& arrow(int index) { return *bar.children().at(bar.children().size() - 2 + static_cast<size_t>(index)); }
+
+    ui::Control& arrow(size_t index)
+    {
+        const auto names = is_vertical ? std::array{"goUpBtn", "goDownBtn"} : std::array{"goLeftBtn", "goRightBtn"};
+        return dynamic_cast<ui::Control&>(*bar.member(names.at(index)));
+    }
 
     ui::Point from_thumb(int distance)
     {
