@@ -25,6 +25,8 @@ FormTest::FormTest()
 {
     form->move({0, 0, 500, 500});
     form->show();
+    // Qt drops a move to where an earlier test has left the pointer.
+    tests::move_mouse(*form, {499, 499});
 }
 
 int FormTest::dirty_flags(host::Object& control)
