@@ -1,8 +1,7 @@
 #include "platform/inet/response.h"
 
+#include "platform/inet/curl.h"
 #include "platform/inet/url.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +14,7 @@ public:
     explicit Transfer(const Options& options);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_multi_remove_handle(driver_.get(), request_.get()); }
+    ~Transfer() { curl()->curl_multi_remove_handle(driver_.get(), request_.get()); }
 
     bool await_headers();
     std::optional<std::string_view> read(std::size_t size);
@@ -43,9 +42,9 @@ private:
     void run_until(auto satisfied);
 
     Options options_;
-    std::unique_ptr<curl_slist, void (*)(curl_slist*)> request_headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, void (*)(CURL*)> request_{curl_easy_init(), curl_easy_cleanup};
-    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> driver_{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> request_headers_{nullptr, curl()->curl_slist_free_all};
+    std::unique_ptr<CURL, void (*)(CURL*)> request_{curl()->curl_easy_init(), curl()->curl_easy_cleanup};
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> driver_{curl()->curl_multi_init(), curl()->curl_multi_cleanup};
     State state_ = State::running;
     std::vector<std::string> header_lines_;
     std::optional<Headers> headers_;
@@ -55,7 +54,7 @@ private:
 
 Response::Transfer::Transfer(const Options& options) : options_(options)
 {
-    if (!configure() || curl_multi_add_handle(driver_.get(), request_.get()) != CURLM_OK)
+    if (!configure() || curl()->curl_multi_add_handle(driver_.get(), request_.get()) != CURLM_OK)
         state_ = State::failed;
 }
 
@@ -63,11 +62,11 @@ bool Response::Transfer::configure()
 {
     // Past every cache. A name without a value takes away a header that libcurl would add.
     for (const char* header : {"Pragma: no-cache", "Accept:", "Proxy-Connection:"})
-        request_headers_.reset(curl_slist_append(request_headers_.release(), header));
+        request_headers_.reset(curl()->curl_slist_append(request_headers_.release(), header));
 
     bool accepted = true;
     const auto set = [&](CURLoption option, auto value) {
-        accepted = accepted && curl_easy_setopt(request_.get(), option, value) == CURLE_OK;
+        accepted = accepted && curl()->curl_easy_setopt(request_.get(), option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, options_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -105,9 +104,9 @@ void Response::Transfer::receive_header(std::string_view line)
 void Response::Transfer::work()
 {
     int count = 0;
-    if (curl_multi_perform(driver_.get(), &count) != CURLM_OK)
+    if (curl()->curl_multi_perform(driver_.get(), &count) != CURLM_OK)
         state_ = State::failed;
-    else if (const CURLMsg* end = curl_multi_info_read(driver_.get(), &count))
+    else if (const CURLMsg* end = curl()->curl_multi_info_read(driver_.get(), &count))
         state_ = end->data.result == CURLE_OK ? State::complete : State::failed;
 }
 
@@ -119,7 +118,8 @@ void Response::Transfer::run_until(auto satisfied)
         if (state_ != State::running || satisfied())
             return;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0 || curl_multi_poll(driver_.get(), nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK)
+        if (left <= 0
+            || curl()->curl_multi_poll(driver_.get(), nullptr, 0, static_cast<int>(left), nullptr) != CURLM_OK)
             state_ = State::failed;
     }
 }
@@ -145,6 +145,8 @@ std::optional<std::string_view> Response::Transfer::read(std::size_t size)
 
 std::optional<Response> Response::request(const Options& options)
 {
+    if (!curl())
+        return std::nullopt;
     auto transfer = std::make_unique<Transfer>(options);
     if (!transfer->await_headers())
         return std::nullopt;

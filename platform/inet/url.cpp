@@ -1,6 +1,8 @@
 #include "platform/inet/url.h"
 
-#include <curl/curl.h>
+#include "platform/inet/curl.h"
+
+#include <strings.h>
 
 #include <memory>
 
@@ -15,12 +17,14 @@ bool assign(const ParsedUrl& url, std::string_view text, unsigned flags)
 {
     flags |= CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE;
     return text.find('\0') == text.npos
-           && curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), flags) == CURLUE_OK;
+           && curl()->curl_url_set(url.get(), CURLUPART_URL, std::string(text).c_str(), flags) == CURLUE_OK;
 }
 
 ParsedUrl parse(std::string_view url, unsigned flags)
 {
-    ParsedUrl parsed(curl_url(), curl_url_cleanup);
+    if (!curl())
+        return {nullptr, nullptr};
+    ParsedUrl parsed(curl()->curl_url(), curl()->curl_url_cleanup);
     // libcurl is content with one slash, and would take C:/tmp for a URL.
     const bool has_scheme = url.find(scheme_end) != url.npos && url.find(scheme_end) == url.find(':');
     if (!has_scheme || !assign(parsed, url, flags))
@@ -31,8 +35,8 @@ ParsedUrl parse(std::string_view url, unsigned flags)
 std::string part_of(const ParsedUrl& url, CURLUPart part)
 {
     char* text = nullptr;
-    curl_url_get(url.get(), part, &text, 0);
-    const std::unique_ptr<char, void (*)(void*)> owner(text, curl_free);
+    curl()->curl_url_get(url.get(), part, &text, 0);
+    const std::unique_ptr<char, void (*)(void*)> owner(text, curl()->curl_free);
     return text ? text : "";
 }
 
@@ -77,7 +81,7 @@ std::optional<std::string> object_url(std::string_view server, std::string_view 
 
 bool equal_without_case(std::string_view left, std::string_view right)
 {
-    return left.size() == right.size() && (left.empty() || curl_strnequal(left.data(), right.data(), left.size()));
+    return left.size() == right.size() && (left.empty() || strncasecmp(left.data(), right.data(), left.size()) == 0);
 }
 
 } // namespace inet

@@ -1,44 +1,43 @@
-// The calls of libcups that this layer makes. The library brings some thirty others with it and few runs ever ask for
-// a printer, so it is loaded on first use rather than linked.
+// The calls of libcups that this layer makes.
 #pragma once
+
+#include "platform/system/late_library.h"
 
 #include <cups/cups.h>
 
-#define PENWICK_CUPS_FUNCTIONS(X) \
-    X(cupsDoRequest) \
-    X(cupsEncryption) \
-    X(cupsServer) \
-    X(cupsSetPasswordCB2) \
-    X(cupsSetServer) \
-    X(httpClose) \
-    X(httpConnect2) \
-    X(httpSetTimeout) \
-    X(ippAddInteger) \
-    X(ippAddString) \
-    X(ippAddStrings) \
-    X(ippAttributeString) \
-    X(ippDelete) \
-    X(ippFirstAttribute) \
-    X(ippGetCollection) \
-    X(ippGetGroupTag) \
-    X(ippGetName) \
-    X(ippGetString) \
-    X(ippNewRequest) \
-    X(ippNextAttribute) \
-    X(ippPort) \
-    X(pwgMediaForLegacy) \
-    X(pwgMediaForPPD) \
-    X(pwgMediaForPWG)
-
 namespace platform {
 
-struct Cups {
-#define PENWICK_CUPS_POINTER(name) decltype(&::name) name;
-    PENWICK_CUPS_FUNCTIONS(PENWICK_CUPS_POINTER)
-#undef PENWICK_CUPS_POINTER
+struct Cups : LateLibrary {
+    PENWICK_LATE_FUNCTION(cupsDoRequest);
+    PENWICK_LATE_FUNCTION(cupsEncryption);
+    PENWICK_LATE_FUNCTION(cupsServer);
+    PENWICK_LATE_FUNCTION(cupsSetPasswordCB2);
+    PENWICK_LATE_FUNCTION(cupsSetServer);
+    PENWICK_LATE_FUNCTION(httpClose);
+    PENWICK_LATE_FUNCTION(httpConnect2);
+    PENWICK_LATE_FUNCTION(httpSetTimeout);
+    PENWICK_LATE_FUNCTION(ippAddInteger);
+    PENWICK_LATE_FUNCTION(ippAddString);
+    PENWICK_LATE_FUNCTION(ippAddStrings);
+    PENWICK_LATE_FUNCTION(ippAttributeString);
+    PENWICK_LATE_FUNCTION(ippDelete);
+    PENWICK_LATE_FUNCTION(ippFirstAttribute);
+    PENWICK_LATE_FUNCTION(ippGetCollection);
+    PENWICK_LATE_FUNCTION(ippGetGroupTag);
+    PENWICK_LATE_FUNCTION(ippGetName);
+    PENWICK_LATE_FUNCTION(ippGetString);
+    PENWICK_LATE_FUNCTION(ippNewRequest);
+    PENWICK_LATE_FUNCTION(ippNextAttribute);
+    PENWICK_LATE_FUNCTION(ippPort);
+    PENWICK_LATE_FUNCTION(pwgMediaForLegacy);
+    PENWICK_LATE_FUNCTION(pwgMediaForPPD);
+    PENWICK_LATE_FUNCTION(pwgMediaForPWG);
 };
 
 /// Null on a machine without the library.
-const Cups* cups();
+inline const Cups* cups()
+{
+    return Cups::load<Cups>("libcups.so.2");
+}
 
 } // namespace platform
