@@ -4,6 +4,7 @@
 #include "tests/support/screen/x_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -25,23 +26,18 @@ double seconds_until_painted(const tests::StageCopy& stage, const tests::XScreen
     });
 }
 
-double median(std::vector<double> times)
-{
-    std::ranges::sort(times);
-    return times[times.size() / 2];
-}
-
 const bench::Suite suite("startup", [](tests::StartedHost&) {
     const tests::StageCopy stage;
     const tests::XScreen screen(stage.root());
-    std::vector<double> empty;
-    std::vector<double> penwick;
-    for (int round = 0; round < 21; ++round) {
-        empty.push_back(seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW));
-        penwick.push_back(seconds_until_painted(stage, screen, "./penwick"));
+    // Three processes take part in a start, and whatever else the machine does only ever delays them: the best counts.
+    double empty = HUGE_VAL;
+    double penwick = HUGE_VAL;
+    for (int round = 0; round < 41; ++round) {
+        empty = std::min(empty, seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW));
+        penwick = std::min(penwick, seconds_until_painted(stage, screen, "./penwick"));
     }
-    bench::report("the start to a usable menu", median(penwick) * 1e3, "ms");
-    bench::report("the same, against an empty Qt main window", median(penwick) / median(empty), "x", 1.5);
+    bench::report("the start to a usable menu", penwick * 1e3, "ms");
+    bench::report("the same, against an empty Qt main window", penwick / empty, "x", 1.5);
 });
 
 } // namespace
