@@ -84,7 +84,6 @@ MainView::MainView()
     colours.setColor(QPalette::Window, qt_colour(theme::backdrop));
     surface_.setPalette(colours);
     surface_.setAutoFillBackground(true);
-    surface_.setFont(qt_font(theme::monospaced_font_name, theme::font_size + 1));
     surface_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     surface_.setMargin(16);
     surface_.setWordWrap(true);
@@ -170,6 +169,8 @@ void MainView::write_lines(const std::vector<std::string>& lines)
     QStringList texts;
     for (const auto& line : lines)
         texts << to_qt_lines(line);
+    // Not before it is needed: finding a font takes milliseconds of the program's start.
+    surface_.setFont(qt_font(theme::monospaced_font_name, theme::font_size + 1));
     surface_.setText(texts.join('\n'));
     show();
 }
