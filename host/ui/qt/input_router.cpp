@@ -136,6 +136,9 @@ void InputRouter::key_pressed(QObject& window, QKeyEvent& event)
         const View* focused = views_.focused_view();
         run(focused ? focused->control() : form_, "KeyPress", &Control::KeyPress, *key);
     }
+    // Ctrl+D is for the handlers to step a value with; on X11, Qt's fields would then delete a character of it.
+    if (key && key->code == 'd' && (key->shift & ctrl_key))
+        return;
     // The key works on what the handler has left.
     views_.catch_up();
     View* focused = views_.focused_view();

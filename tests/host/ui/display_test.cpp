@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPainter>
 
 #include <climits>
 
@@ -19,14 +18,17 @@ constexpr int white = host::rgb(255, 255, 255);
 
 using DisplayTest = FormTest;
 
-/// A BMP file: white, but for one rectangle.
+/// A picture file: white, but for one rectangle.
 std::string picture_file(QSize size, QRect marked, Qt::GlobalColor colour)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QPainter(&image).fillRect(marked, colour);
+    for (int y = marked.top(); y <= marked.bottom(); ++y) {
+        for (int x = marked.left(); x <= marked.right(); ++x)
+            image.setPixelColor(x, y, colour);
+    }
     QBuffer file;
-    image.save(&file, "BMP");
+    image.save(&file, "PNG");
     return file.data().toStdString();
 }
 
@@ -88,6 +90,16 @@ TEST_F(DisplayTest, AnImageMayBeLargerThanAnyWidget)
         EXPECT_EQ(colour_at(297, 203), white) << half;
         EXPECT_EQ(colour_at(303, 197), white) << half;
     }
+}
+
+TEST_F(DisplayTest, TheFarEndOfAVeryLongPictureShows)
+{
+    auto& image = add<Image>("image", {});
+    image.set_pictureval(picture_file({20, 70'000}, {0, 69'990, 20, 10}, Qt::red));
+    image.stretch = Stretch::stretch;
+    image.move({0, 100 - 140'000, 40, 140'000});
+    EXPECT_EQ(colour_at(20, 90), red);
+    EXPECT_EQ(colour_at(20, 70), white);
 }
 
 TEST_F(DisplayTest, AnImageClipsOrKeepsItsProportions)

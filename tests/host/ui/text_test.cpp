@@ -112,6 +112,14 @@ TEST_F(TextTest, AValueWrittenByCodeIsNeverOverwrittenByAStaleWidget)
     EXPECT_EQ(widget_of<QLineEdit>(line)->text(), "written");
 }
 
+TEST_F(TextTest, TheSteppingKeyDeletesNothing)
+{
+    line.on_key_press = [this](const KeyEvent&) { line.set_value("10"); };
+    line.setfocus();
+    press_key(form, "Ctrl+D");
+    EXPECT_EQ(line.text(), "10");
+}
+
 TEST_F(TextTest, WritesReachTheWidgetTogetherWhileEventsArePumped)
 {
     auto* widget = widget_of<QLineEdit>(line);
