@@ -48,7 +48,7 @@ renderingengine::Code renderingengine::scan(const Optional& status, const Option
 
         if (!skipped)
             show(" Scanning Script - {}% Done", 100 * number / lines);
-        if (host::has_quit())
+        if (is_abandoned())
             return interrupted;
     }
 

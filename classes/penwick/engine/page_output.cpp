@@ -63,7 +63,7 @@ renderingengine::Code renderingengine::draw_fields(const std::string& page_text)
             }
         }
         show("{} - Rendering {}% Done", page_text, 100 * row / rvkrecord.rows());
-        if (host::has_quit())
+        if (is_abandoned())
             return interrupted;
     }
     return no_error;

@@ -4,6 +4,7 @@
 #include "host/core/extensions.h"
 #include "host/core/frontend.h"
 #include "host/core/value_text.h"
+#include "host/ui/form.h"
 
 namespace classes {
 
@@ -184,6 +185,12 @@ bool renderingengine::exclusively(const std::function<Code()>& work)
 
     lasterrorcode = code;
     return code == no_error;
+}
+
+bool renderingengine::is_abandoned()
+{
+    const ui::Form* owner = form();
+    return host::has_quit() || (owner && owner->is_released());
 }
 
 renderingengine::Code renderingengine::end_failed_job(Code code, std::string_view step)

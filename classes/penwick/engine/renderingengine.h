@@ -83,7 +83,7 @@ private:
     /// One of GDIPLUS_ERROR_. The steps answer it, since a handler may overwrite lasterrorcode at any time.
     using Code = int;
     static constexpr Code no_error = GDIPLUS_ERROR_NO_ERROR;
-    /// Ends a job when the program quits.
+    /// Ends a job that is abandoned.
     static constexpr Code interrupted = GDIPLUS_ERROR_OBJECT_NOT_READY;
 
     static constexpr auto default_font_name = "Times New Roman";
@@ -92,6 +92,8 @@ private:
 
     void action_by_name(const host::Args& args);
     bool exclusively(const std::function<Code()>& work);
+    /// The program has quit, or the form that holds the engine has closed.
+    bool is_abandoned();
     Code end_failed_job(Code code, std::string_view step);
     Code accept_controls(const Optional& status, const Optional& abort);
 

@@ -94,7 +94,7 @@ renderingengine::Code renderingengine::read_settings(const std::string& text)
     std::string before;
     std::string after;
     for (int number = 1; number <= count; ++number) {
-        if (host::has_quit())
+        if (is_abandoned())
             return interrupted;
         parseonchar_ref(lines[static_cast<size_t>(number)].text(), "=", before, after);
         if (const Code code = apply_setting(rvkscript.emplace_back(before, after)))
