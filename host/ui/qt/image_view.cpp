@@ -48,6 +48,30 @@ private:
             return;
 
         const QImage& source = reduced_for(whole.size() * devicePixelRatioF());
+        if (whole.width() * devicePixelRatioF() < source.width())
+            draw_reduced(painter, source, whole, seen);
+        else
+            draw(painter, source, whole, seen);
+    }
+
+    /// Draws twice as large and averages, which gives every stroke of small text the same weight.
+    void draw_reduced(QPainter& painter, const QImage& source, const QRectF& whole, const QRectF& seen) const
+    {
+        const QRect area = seen.toAlignedRect();
+        const QSize pixels = area.size() * devicePixelRatioF();
+        QImage fine(pixels * 2, QImage::Format_ARGB32_Premultiplied);
+        fine.fill(Qt::transparent);
+        {
+            QPainter fine_painter(&fine);
+            fine_painter.setWindow(area);
+            draw(fine_painter, source, whole, seen);
+        }
+        painter.drawImage(area, fine.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+
+    /// Draws what is seen of a picture that is stretched over `whole`.
+    static void draw(QPainter& painter, const QImage& source, const QRectF& whole, const QRectF& seen)
+    {
         const QTransform to_source =
             QTransform::fromTranslate(-whole.left(), -whole.top())
             * QTransform::fromScale(source.width() / whole.width(), source.height() / whole.height());
