@@ -27,6 +27,9 @@ ScriptForm::ScriptForm(const Design& design, std::string second_page_caption)
     row.button("newbutton", button_width, "New", "Start A New Script", "form.script_new()");
     row.button("openbutton", button_width, "Open", "Open An Old Script", "form.script_open()");
     row.button("savebutton", button_width, "Save", "Save The Script", "form.script_save()");
+
+    // With only two pages, Prev takes the place of Next.
+    static_cast<ui::Control*>(second_page().member("prevbutton"))->left = row.skip_to_end(button_width).next(0).left;
 }
 
 quorframe::ceditbox& ScriptForm::place_listing(ui::Page& page, std::string name, std::string help)
