@@ -14,12 +14,19 @@ auto opens(const char* form)
     return [form] { ui::open_form(form); };
 }
 
+/// Closing the forms ends a rendering, which the event loop would otherwise have to wait for.
+void exit_program()
+{
+    ui::release_all_forms();
+    ui::clear_events();
+}
+
 } // namespace
 
 void menu1()
 {
     ui::main_window::set_menu({
-        {"File", 'F', {{"Exit", ui::clear_events}}},
+        {"File", 'F', {{"Exit", exit_program}}},
         {"Basic Tests",
          'B',
          {{"Creation And Basic Properties", opens("basictest")},
