@@ -55,7 +55,7 @@ void run(tests::StartedHost&)
         };
     };
 
-    for (const double zoom : {0.1, 0.2, 0.4, 0.6, 0.9, 1.0, 2.0, 10.0, 1e3, 1e5, 1e8}) {
+    for (const double zoom : {0.1, 0.2, 0.4, 0.6, 0.7, 0.9, 1.0, 2.0, 10.0, 1e3, 1e6}) {
         form.bitmap_zoom_assign(zoom);
         const auto times = bench::median_seconds(
             {
