@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tests/support/environment.h"
+#include "tests/support/scratch_folder.h"
+
+#include <sys/types.h>
+
+#include <vector>
+
+namespace tests {
+
+/// A print server of one test's own, on a socket in a scratch folder. For as long as this lives the process talks to
+/// that socket alone, started or not, so the machine's own printers are never touched. What fails throws.
+class PrintServer {
+public:
+    PrintServer() = default;
+    ~PrintServer() { stop(); }
+
+    void start();
+    void stop();
+
+    /// The options are those of lpadmin.
+    void add_queue(const std::string& name, std::vector<std::string> options = {}) const;
+    void remove_queue(const std::string& name) const;
+
+    /// Takes connections on the socket and never answers them.
+    void start_silent();
+
+private:
+    std::string socket_path() const { return folder_.path("socket"); }
+    void write_configuration() const;
+
+    ScratchFolder folder_;
+    ScopedVariable server_variable_{"CUPS_SERVER", socket_path()};
+    pid_t process_ = 0;
+    int silent_socket_ = -1;
+};
+
+} // namespace tests
