@@ -34,6 +34,7 @@ ccimage& place_viewer(ui::Page& page)
 {
     auto& viewer = place_picture_view(page, "viewer", {viewer_corner, viewer_corner, viewer_width, viewer_height},
                                       "The bitmap or no content");
+    // Its frame takes in the scroll bars too.
     auto& frame = static_cast<ui::Shape&>(*page.member("viewerframe"));
     frame.move(framed_area);
     frame.backcolor = ui::theme::track;
@@ -43,10 +44,10 @@ ccimage& place_viewer(ui::Page& page)
 }
 
 template<class Bar>
-Bar& place_bar(ui::Page& page, std::string name, ui::Rect bounds, std::string help, std::string command)
+Bar& place_bar(ui::Page& page, std::string name, ui::Rect bounds, std::string help, std::string_view command)
 {
     Bar& bar = place<Bar>(page, std::move(name), bounds, std::move(help));
-    bar.myichangecommand = std::move(command);
+    bar.myichangecommand = command;
     return bar;
 }
 
