@@ -80,7 +80,8 @@ bool qvoneprinter::accepts(bool is_sound)
 double qvoneprinter::read(const NumericSetting& setting)
 {
     const auto& stored = numbers_[index_of(setting)];
-    return accepts(stored && setting.range(*stored)) ? *stored : setting.fallback;
+    lasterrorcode = PRINTERS_ERROR_NO_ERROR;
+    return stored && setting.range(*stored) ? *stored : fail(PRINTERS_WARNING_PROPERTY_ERROR, setting.fallback);
 }
 
 bool qvoneprinter::write(const NumericSetting& setting, double number)

@@ -135,7 +135,7 @@ qvoneprinter* qvprinters::select(const Value& theprinter)
     if (!theprinter.is_text() && !theprinter.is_number())
         return fail(PRINTERS_ERROR_PARAMETER_INCORRECT, nullptr);
     const size_t position = theprinter.is_text() ? printerbyname(theprinter.text()) : std::max(0, theprinter.integer());
-    qvoneprinter* printer = printer_at(position);
+    qvoneprinter* printer = theprinter.number() > static_cast<double>(numprinters()) ? nullptr : printer_at(position);
     lasterrorcode = printer ? PRINTERS_ERROR_NO_ERROR : PRINTERS_PRINTER_NOT_FOUND_IN_LIST;
     return printer;
 }

@@ -61,7 +61,8 @@ Value filedatesandtimes::datetime_elementget(std::string_view file_time, double 
 {
     lasterrorcode = FDAT_ERROR_NO_ERROR;
     const auto fields = systemtime::fields();
-    if (host::is_blank(file_time) || !(element >= 1 && element <= static_cast<double>(fields.size())))
+    const bool is_element = element >= 1 && element <= static_cast<double>(fields.size());
+    if (host::is_blank(file_time) || !is_element)
         return fail(FDAT_ERROR_PARAMETER_ERROR, true);
 
     const std::string converted = Win32_datetime1.nxl_filetime2systemtime(std::string(file_time));

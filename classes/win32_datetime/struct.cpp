@@ -70,7 +70,8 @@ void struct_::write(const TimeField& field, const Value& content, const std::opt
         return fail(DATETIME_ERROR_FILETIME_PARAMETER_ERROR);
     // A number is tested as it was given, since its digits hold only its low bytes.
     const double number = std::trunc((content.is_number() ? content : number_in(*digits)).number());
-    if (!(number >= field.least && number <= field.most))
+    const bool is_in_range = number >= field.least && number <= field.most;
+    if (!is_in_range)
         return fail(FDAT_ERROR_WIN32DATETIME_ERROR);
 
     const size_t end = field.offset + field.size;

@@ -124,9 +124,8 @@ void win32_datetime::assign(FileTimeObject& property, const Value& object)
 win32_datetime::FileTimeObject* win32_datetime::slot_object(double slot)
 {
     lasterrorcode = DATETIME_ERROR_NO_ERROR;
-    if (!(slot >= 1 && slot <= static_cast<double>(slots_.size())))
-        return fail(bad_argument, nullptr);
-    return &slots_[host::whole(slot) - 1];
+    const bool is_slot = slot >= 1 && slot <= static_cast<double>(slots_.size());
+    return is_slot ? &slots_[host::whole(slot) - 1] : fail(bad_argument, nullptr);
 }
 
 // The library's buffers and slots
