@@ -124,7 +124,8 @@ QPoint FormView::opening_position() const
     const QSize frame = owner && shown().titlebar ? owner->frameSize() - owner->size() : QSize(0, 0);
     QRect area(View::place().topLeft(), size() + frame);
     if (shown().autocenter)
-        area.moveCenter(owner && !owner->isMinimized() ? owner->frameGeometry().center() : room.center());
+        area.moveCenter(owner && owner->windowState() == Qt::WindowNoState ? owner->frameGeometry().center()
+                                                                           : room.center());
     return {std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())),
             std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height()))};
 }
