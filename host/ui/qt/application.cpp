@@ -17,6 +17,7 @@
 #include "host/ui/text_inputs.h"
 #include "host/ui/timer.h"
 
+#include <QDeadlineTimer>
 #include <QImageReader>
 
 namespace ui {
@@ -62,12 +63,23 @@ public:
         return window ? from_qt(window->windowTitle()) : std::string();
     }
 
+    /// A busy method asks many times a millisecond, and each answer is a round trip to the display server.
     Pointer pointer() override
     {
-        const QWidget* window = Drawable::window_of(top_window());
-        const QPoint point = window ? window->mapFromGlobal(QCursor::pos()) : QPoint();
-        return {point.x(), point.y()};
+        if (pointer_expiry_.hasExpired()) {
+            const QWidget* window = Drawable::window_of(top_window());
+            const QPoint point = window ? window->mapFromGlobal(QCursor::pos()) : QPoint();
+            pointer_ = {point.x(), point.y()};
+            pointer_expiry_.setRemainingTime(pointer_life, Qt::PreciseTimer);
+        }
+        return pointer_;
     }
+
+private:
+    static constexpr std::chrono::milliseconds pointer_life{16};
+
+    Pointer pointer_;
+    QDeadlineTimer pointer_expiry_;
 };
 
 /// Drops what Qt says about things that work as they should, and says plainly when the display cannot be had.

@@ -20,6 +20,12 @@ EventLoop::~EventLoop() = default;
 
 void EventLoop::run_pending()
 {
+    constexpr int patience = 16;
+    if (idle_looks_ == patience && !next_look_.hasExpired())
+        return;
+    idle_looks_ = std::min(idle_looks_ + 1, patience);
+    next_look_.setRemainingTime(1, Qt::PreciseTimer);
+
     processEvents();
     delete_retired();
 }
@@ -62,6 +68,7 @@ bool EventLoop::notify(QObject* receiver, QEvent* event)
     if (is_discarding_keys_ && event->type() == QEvent::KeyPress && receiver->isWindowType())
         return true;
     bool is_handled = true;
+    idle_looks_ = 0;
     ++depth_;
     host::run_guarded([&] { is_handled = QApplication::notify(receiver, event); });
     --depth_;

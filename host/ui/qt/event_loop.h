@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ public:
 
     static EventLoop& the() { return *static_cast<EventLoop*>(instance()); }
 
+    /// A busy method may call this at every step: while calls keep finding nothing, it looks only once a millisecond.
     void run_pending();
     /// Also ends when the host quits.
     void run_until(const std::function<bool()>& done);
@@ -40,6 +42,9 @@ public:
 
 private:
     int depth_ = 0;
+    /// How often run_pending() has looked since the last event.
+    int idle_looks_ = 0;
+    QDeadlineTimer next_look_;
     bool is_discarding_keys_ = false;
     std::vector<std::unique_ptr<QWidget>> retired_;
 };
