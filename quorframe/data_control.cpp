@@ -56,6 +56,8 @@ void DataControl::settodefault()
 
 host::Value DataControl::converted(const host::Value& value, const std::string& type)
 {
+    if (value.is_text() && type == "C")
+        return value;
     return call_incdec("stodata", {call_incdec("dtostring", {value}), type});
 }
 

@@ -5,6 +5,7 @@
 #include "host/core/registry.h"
 #include "host/core/syntax.h"
 
+#include <array>
 #include <span>
 #include <utility>
 
@@ -181,11 +182,31 @@ private:
     Object* self_;
 };
 
+/// The names in the tree point into the text.
+struct ParsedStatement {
+    explicit ParsedStatement(std::string source) : text(std::move(source)) {}
+
+    const std::string text;
+    const Statement tree = syntax::parse(text);
+};
+
+/// Remembers the last few, since a long job runs the same two statements at every step.
+std::shared_ptr<const ParsedStatement> parsed(const std::string& text)
+{
+    static std::array<std::shared_ptr<const ParsedStatement>, 4> recent;
+    static size_t oldest = 0;
+    for (const auto& known : recent) {
+        if (known && known->text == text)
+            return known;
+    }
+    return recent[oldest++ % recent.size()] = std::make_shared<ParsedStatement>(text);
+}
+
 Value run(const RunningStatement& running, Object* self)
 {
     if (running.depth > deepest_nesting)
         throw Failure{ErrorCode::nested_too_deeply};
-    return Interpreter(self).run(syntax::parse(running.text));
+    return Interpreter(self).run(parsed(running.text)->tree);
 }
 
 } // namespace
