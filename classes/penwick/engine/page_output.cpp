@@ -93,12 +93,15 @@ renderingengine::Code renderingengine::save_page(double page, const std::string&
     }
 
     gdiimage_bmp1.saveasbitmap(file->text());
-    const Code code = gdiimage_bmp1.lasterrorcode.integer();
-    if (code == no_error)
-        clear_status();
-    else
+    if (const Code code = gdiimage_bmp1.lasterrorcode.integer()) {
         show("{} - GDI+ Error {} (Save)", page_text, gdiimage_bmp1.gdistatus.integer());
-    return code;
+        return code;
+    }
+
+    // Events wait for the next text. After a save the screen is nearly always due, and would show nothing but blanks.
+    if (host::Object* status = statuscontrol())
+        status->set("value", "");
+    return no_error;
 }
 
 } // namespace classes

@@ -4,7 +4,7 @@
 // bitmap serves every page. The command pass (command_pass.cpp) builds the field table, and at each PRINTPAGE has it
 // drawn and saved (page_output.cpp).
 //
-// Events run after every status text, so handlers run in the middle of a job. They may change any property, release
+// Events run after each status text, so handlers run in the middle of a job. They may change any property, release
 // the engine or quit the program; only to start another step on this engine does nothing.
 #pragma once
 

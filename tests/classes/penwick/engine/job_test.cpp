@@ -39,7 +39,7 @@ TEST_F(Job, TellsItsProgress)
                 ElementsAre("", " Initializing Script Engine", "", " Initialization Complete", "",
                             " Parsing report script", " Starting New Page", " Scanning Script - 14% Done",
                             " Building Image 1st", " Scanning Script - 28% Done", " Printing Page 1", "",
-                            " Rendering Page 1 - Rendering 100% Done", "", " Scanning Script - 57% Done",
+                            " Rendering Page 1 - Rendering 100% Done", " Scanning Script - 57% Done",
                             " Ending Page Build", " Scanning Script - 71% Done", " Scan/Output Operation Finished"));
     EXPECT_FALSE(holds_drawing_objects());
 }
