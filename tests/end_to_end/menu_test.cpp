@@ -6,6 +6,27 @@ using testing::HasSubstr;
 
 using Menu = tests::ProgramTest;
 
+TEST_F(Menu, EveryChoiceOpensANewCopyOfItsForm)
+{
+    const std::tuple<char, int, std::string_view> bars[] = {
+        {'b', 1, "Basic Tests Of The Graphics Object"}, {'b', 2, "Test For Lines, Rectangles And Fills"}, {'b', 3, "Test For Text Drawing And Measuring"}, {'h', 2, "About Penwick"}, {'s', 1, "Test Scripting Engine"}, {'s', 1, "Test Scripting Engine"},
+    };
+    start();
+    choose('s', 2); // has no action
+    for (const auto& [pad, bar, title] : bars)
+        EXPECT_EQ(opened_by([this, pad = pad, bar = bar] { choose(pad, bar); }).title, title);
+    EXPECT_EQ(screen.windows().size(), 1 + std::size(bars));
+    exit_by_menu();
+}
+
+TEST_F(Menu, F1WorksFromAForm)
+{
+    start();
+    opened_by([this] { choose('s', 1); });
+    EXPECT_THAT(opened_by([this] { screen.press("F1"); }).title, HasSubstr("Help"));
+    exit_by_menu();
+}
+
 TEST_F(Menu, F1AndTheBarShowTheHelp)
 {
     start();
