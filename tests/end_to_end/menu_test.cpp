@@ -9,7 +9,12 @@ using Menu = tests::ProgramTest;
 TEST_F(Menu, EveryChoiceOpensANewCopyOfItsForm)
 {
     const std::tuple<char, int, std::string_view> bars[] = {
-        {'b', 1, "Basic Tests Of The Graphics Object"}, {'b', 2, "Test For Lines, Rectangles And Fills"}, {'b', 3, "Test For Text Drawing And Measuring"}, {'h', 2, "About Penwick"}, {'s', 1, "Test Scripting Engine"}, {'s', 1, "Test Scripting Engine"},
+        {'b', 1, "Basic Tests Of The Graphics Object"},
+        {'b', 2, "Test For Lines, Rectangles And Fills"},
+        {'b', 3, "Test For Text Drawing And Measuring"},
+        {'h', 2, "About Penwick"},
+        {'s', 1, "Test Scripting Engine"},
+        {'s', 1, "Test Scripting Engine"},
     };
     start();
     choose('s', 2); // has no action

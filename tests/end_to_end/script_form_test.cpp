@@ -16,7 +16,8 @@ constexpr uint32_t ink = 0x1F3A5F;
 constexpr uint32_t paper = 0xFFFFFF;
 
 constexpr int backdrop_colour = ui::theme::backdrop;
-constexpr uint32_t backdrop = host::red_of(backdrop_colour) << 16 | host::green_of(backdrop_colour) << 8 | host::blue_of(backdrop_colour);
+constexpr uint32_t backdrop =
+    host::red_of(backdrop_colour) << 16 | host::green_of(backdrop_colour) << 8 | host::blue_of(backdrop_colour);
 
 ui::Control* find_button(const ui::Control& holder, std::string_view caption)
 {
@@ -83,6 +84,7 @@ TEST_F(ScriptForm, ASampleIsOpenedViewedZoomedAndScrolled)
     screen.xdotool({"type", "hello.txt"});
     screen.press("Return");
     ASSERT_SOON(!is_open(dialog) && shows_something(area_of(twin->ceditbox1).part({20, 20, 400, 300})));
+    activate(window);
     click_button("Next -->");
     ASSERT_SOON(extent_of(backdrop).width == twin->viewer.width);
     click_button("View Results");

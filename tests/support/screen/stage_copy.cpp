@@ -15,12 +15,11 @@ StageCopy::StageCopy()
 
 std::unique_ptr<Process> StageCopy::start(const fs::path& program, const fs::path& folder) const
 {
-    std::vector<std::string> command = {
-        "env", "-i", "LANG=C.UTF-8",
-        // Left unset, it would have Qt start a message bus that outlives the test.
-        "DBUS_SESSION_BUS_ADDRESS=disabled:",
-        // A sanitizer's finding must not pass for the program's own failure.
-        "ASAN_OPTIONS=exitcode=99", "UBSAN_OPTIONS=exitcode=99"};
+    std::vector<std::string> command = {"env", "-i", "LANG=C.UTF-8",
+                                        // Left unset, it would have Qt start a message bus that outlives the test.
+                                        "DBUS_SESSION_BUS_ADDRESS=disabled:",
+                                        // A sanitizer's finding must not pass for the program's own failure.
+                                        "ASAN_OPTIONS=exitcode=99", "UBSAN_OPTIONS=exitcode=99"};
     for (const std::string name : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
         command.push_back(name + '=' + root().string());
     for (const std::string name : {"DISPLAY", "PATH"}) {
