@@ -76,7 +76,10 @@ const Value& Array::at(size_t row, size_t column) const
     return (*this)[(row - 1) * columns_ + column];
 }
 
-bool Array::operator==(const Array& other) const = default;
+bool Array::operator==(const Array& other) const
+{
+    return columns_ == other.columns_ && elements_ == other.elements_;
+}
 
 Value::Value(Object& object) : content_(object.share()) {}
 
