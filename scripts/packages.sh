@@ -4,6 +4,7 @@ build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins li
     fonts-liberation2 libcurl4-openssl-dev libcups2-dev libchm-dev libfmt-dev)
 test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xauth openbox xdotool libx11-dev cups-daemon
     cups-client shapelib)
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
 
 install_missing() {
     local package missing=() as_root=()

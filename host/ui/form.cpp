@@ -130,6 +130,15 @@ void register_form(std::string_view name, FormMaker maker)
     form_makers.insert_or_assign(std::string(name), maker);
 }
 
+std::vector<std::string> registered_forms()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : form_makers)
+        names.push_back(entry.first);
+    std::ranges::sort(names);
+    return names;
+}
+
 std::shared_ptr<Form> open_form(std::string_view name)
 {
     const FormMaker* make = host::find_named(form_makers, name);

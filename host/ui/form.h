@@ -53,6 +53,7 @@ void release_all_forms();
 
 using FormMaker = std::shared_ptr<Form> (*)();
 void register_form(std::string_view name, FormMaker maker);
+std::vector<std::string> registered_forms();
 
 /// Lets open_form() find the form by the name of its class.
 template<class... T>
