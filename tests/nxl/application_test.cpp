@@ -66,6 +66,7 @@ TEST_F(Application, ConvertsNumbersOfAnySizeToASmallerBase)
         {"APP_ConvertBase", {"00zZ", 36, 36}, "ZZ"},
         {"APP_ConvertBase", {std::string(32, 'F'), 16, 10}, "340282366920938463463374607431768211455"},
         {"APP_ConvertBase", {"1" + std::string(300, '0'), 16, 2}, "1" + std::string(1200, '0')},
+        {"APP_ConvertBase", {std::string(4999, 'Z'), 36, 6}, std::string(9998, '5')},
         {"APP_ConvertBase", {"000", 16, 10}, ""},
         {"APP_ConvertBase", {"", 16, 10}, "*ERROR01"},
         {"APP_ConvertBase", {"10", 10, 16}, "*ERROR03"},
