@@ -38,6 +38,27 @@ private:
     std::optional<Running> running_;
 };
 
+/// Objects that hold one another in a long chain would overflow the stack as each released the next. So from some
+/// depth on they wait for the release that began it all.
+void delete_object(Object* object)
+{
+    constexpr int deepest_nesting = 32;
+    static int depth = 0;
+    static std::vector<Object*>* waiting = nullptr;
+    if (depth == deepest_nesting)
+        return waiting->push_back(object);
+
+    std::vector<Object*> due{object};
+    if (depth++ == 0)
+        waiting = &due;
+    while (!due.empty()) {
+        const std::unique_ptr<Object> next(due.back());
+        due.pop_back();
+    }
+    if (--depth == 0)
+        waiting = nullptr;
+}
+
 } // namespace
 
 const ClassInfo& Object::info()
@@ -191,7 +212,7 @@ void Object::run_command(std::string_view command, std::source_location where)
 
 std::shared_ptr<Object> bring_to_life(std::unique_ptr<Object> object, const Args& args)
 {
-    std::shared_ptr<Object> shared = std::move(object);
+    std::shared_ptr<Object> shared(object.release(), delete_object);
     if (shared->name.empty())
         shared->name = shared->class_info().name();
     shared->take_creation_arguments(args);

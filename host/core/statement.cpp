@@ -5,6 +5,7 @@
 #include "host/core/registry.h"
 #include "host/core/syntax.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -21,6 +22,18 @@ using Path = std::span<const Step>;
 
 /// How many statements may wait for one another, so that a command that runs itself comes to an end.
 constexpr int deepest_nesting = 64;
+/// Once that has been passed, no statement runs until all but this many have ended. Otherwise a command that runs
+/// itself twice would go down again at every step of the way back.
+constexpr int nesting_after_runaway = 4;
+/// How far arrays may lie within arrays. Copying, comparing and releasing them all take stack for each level.
+constexpr int deepest_array = 64;
+
+bool is_deeper_than(int levels, const Value& value)
+{
+    const Array* array = value.array();
+    const auto is_too_deep = [=](const Value& element) { return is_deeper_than(levels - 1, element); };
+    return array && (levels == 0 || std::ranges::any_of(*array, is_too_deep));
+}
 
 /// Holds the text of a statement while it runs, since it may overwrite the property that it came from.
 class RunningStatement {
@@ -60,7 +73,10 @@ public:
 private:
     Value evaluate(const Expression& expression)
     {
-        return expression.path.empty() ? expression.literal : read(expression.path);
+        Value value = expression.path.empty() ? expression.literal : read(expression.path);
+        if (is_deeper_than(deepest_array, value))
+            throw Failure{ErrorCode::nested_too_deeply};
+        return value;
     }
 
     std::string text_of(const Expression& expression)
@@ -73,23 +89,25 @@ private:
 
     Value read(Path path)
     {
-        const Step& last = path.back();
-        if (path.size() == 1)
-            return last.kind == Step::Kind::call ? call_by_name(last) : named_value(last.name);
+        Value value = path[0].kind == Step::Kind::call ? call_by_name(path[0]) : named_value(path[0].name);
+        for (size_t index = 1; index < path.size(); ++index)
+            value = read_step(value, path[index - 1].name, path[index]);
+        return value;
+    }
 
-        const Path before = path.first(path.size() - 1);
-        Value owner = read(before);
-        if (last.kind == Step::Kind::subscript)
-            return std::move(element(owner, before.back().name, last));
+    Value read_step(Value& owner, std::string_view owner_name, const Step& step)
+    {
+        if (step.kind == Step::Kind::subscript)
+            return std::move(element(owner, owner_name, step));
 
-        Object& object = object_in(owner, before.back().name);
-        if (last.kind == Step::Kind::call)
-            return object.call(last.name, arguments(last));
-        if (object.has_property(last.name) || object.member(last.name))
-            return object.get(last.name);
-        if (object.has_method(last.name))
-            return object.call(last.name);
-        throw Failure{ErrorCode::property_not_found, std::string(last.name)};
+        Object& object = object_in(owner, owner_name);
+        if (step.kind == Step::Kind::call)
+            return object.call(step.name, arguments(step));
+        if (object.has_property(step.name) || object.member(step.name))
+            return object.get(step.name);
+        if (object.has_method(step.name))
+            return object.call(step.name);
+        throw Failure{ErrorCode::property_not_found, std::string(step.name)};
     }
 
     void assign(Path path, Value value)
@@ -204,7 +222,11 @@ std::shared_ptr<const ParsedStatement> parsed(const std::string& text)
 
 Value run(const RunningStatement& running, Object* self)
 {
-    if (running.depth > deepest_nesting)
+    static bool has_run_away = false;
+    if (has_run_away && running.depth > nesting_after_runaway)
+        return {};
+    has_run_away = running.depth > deepest_nesting;
+    if (has_run_away)
         throw Failure{ErrorCode::nested_too_deeply};
     return Interpreter(self).run(parsed(running.text)->tree);
 }

@@ -156,6 +156,32 @@ TEST_F(Statements, ACommandThatRunsItselfComesToAnEnd)
     counter->command = "this.run()";
     counter->run();
     EXPECT_THAT(take_errors(), ElementsAre(1308));
+
+    counter->command = "TEST_pcount(this.run(), this.run())";
+    counter->run();
+    EXPECT_THAT(take_errors(), testing::AllOf(testing::SizeIs(testing::Ge(1)), testing::Each(1308)));
+    EXPECT_EQ(execute("c.add(0)"), counter->count);
+}
+
+TEST_F(Statements, AnArrayCannotBeNestedWithoutEnd)
+{
+    variable("a") = Array(1);
+    for (int round = 0; round < 100 && errors.empty(); ++round)
+        execute("a[1] = a");
+    EXPECT_THAT(take_errors(), ElementsAre(1308));
+}
+
+TEST_F(Statements, ALongChainOfObjectsIsReleasedWhole)
+{
+    const std::weak_ptr<Counter> last = counter;
+    counter.reset();
+    for (int link = 0; link < 200'000; ++link) {
+        const auto holder = create<Object>();
+        holder->add_property("next", variable("c"));
+        variable("c") = holder;
+    }
+    execute("c = 0");
+    EXPECT_TRUE(last.expired());
 }
 
 TEST_F(Statements, AMemberKeepsItsHolderAliveAndARunningMethodItsObject)
