@@ -13,8 +13,21 @@ namespace fuzz {
 namespace {
 
 constexpr std::string_view odd_values[] = {
-    "null", "nan", "infinity", "long", "date('12/31/2008')", "date('12/31/9999')", "date('')", "array()", "dim(1)",
-    "dim(3, 2)", "dim(2, 10)", "array(1, 'a', null)", "array(10, 13)", "array('a=1', 'b')", "text('a\\r\\nb\\u0000c')",
+    "null",
+    "nan",
+    "infinity",
+    "long",
+    "date('12/31/2008')",
+    "date('12/31/9999')",
+    "date('')",
+    "array()",
+    "dim(1)",
+    "dim(3, 2)",
+    "dim(2, 10)",
+    "array(1, 'a', null)",
+    "array(10, 13)",
+    "array('a=1', 'b')",
+    "text('a\\r\\nb\\u0000c')",
 };
 
 void declare_variables()

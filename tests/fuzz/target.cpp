@@ -18,9 +18,9 @@ namespace {
 
 /// Parts of names, in lower case.
 constexpr std::string_view forbidden_names[] = {
-    "answer(",      "attemptconnect", "downloadfile",   "errorlog",     "gettempfilename", "geturl",
-    "isurl",        "makecfg",        "randomfilename", "rvkbitmapnames", "saveasbitmap",  "savecfg",
-    "savetofile",   "shellexecute",   "stringtofile",   "writecfg",     "getopenfiledialog",
+    "answer(",    "attemptconnect", "downloadfile",   "errorlog",       "gettempfilename",   "geturl",
+    "isurl",      "makecfg",        "randomfilename", "rvkbitmapnames", "saveasbitmap",      "savecfg",
+    "savetofile", "shellexecute",   "stringtofile",   "writecfg",       "getopenfiledialog",
 };
 
 } // namespace

@@ -15,6 +15,8 @@ fuzz::Target* target = nullptr;
 /// The sanitizers get names from a program of their own, which has to be running before starting one is forbidden.
 void start_symbolizer()
 {
+    // Where it will find qv_nxl, which is loaded by a relative path.
+    std::filesystem::current_path(tests::start_folder());
     char name[64];
     __sanitizer_symbolize_pc(__builtin_return_address(0), "%f", name, sizeof name);
 }
@@ -42,7 +44,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     const char* folder = std::getenv("PENWICK_FUZZ_FOLDER");
     if (!folder)
         throw std::runtime_error("PENWICK_FUZZ_FOLDER must name the one folder that the fuzzer may write in");
-    setenv("TMPDIR", folder, 1);
     fuzz::confine_to(folder);
 
     // Both stay to the end: libFuzzer leaves by exit(), from wherever it is.

@@ -10,10 +10,21 @@ namespace fuzz {
 namespace {
 
 constexpr std::string_view preparation[] = {
-    "o = new('gdigraphics')", "i = new('gdiimage_bmp')", "i.create(8, 8)", "o.createfromimage(i.gdihandle)",
-    "o.a_brush.create()", "o.a_pen.create(255, 1, 2)", "o.a_stringformat.create()", "t = new('gdifonts_font')",
-    "t.create('Arial', 12, 0, 2)", "graphics = o.gdihandle", "image = i.gdihandle", "brush = o.a_brush.gdihandle",
-    "pen = o.a_pen.gdihandle", "format = o.a_stringformat.gdihandle", "font = t.gdihandle",
+    "o = new('gdigraphics')",
+    "i = new('gdiimage_bmp')",
+    "i.create(8, 8)",
+    "o.createfromimage(i.gdihandle)",
+    "o.a_brush.create()",
+    "o.a_pen.create(255, 1, 2)",
+    "o.a_stringformat.create()",
+    "t = new('gdifonts_font')",
+    "t.create('Arial', 12, 0, 2)",
+    "graphics = o.gdihandle",
+    "image = i.gdihandle",
+    "brush = o.a_brush.gdihandle",
+    "pen = o.a_pen.gdihandle",
+    "format = o.a_stringformat.gdihandle",
+    "font = t.gdihandle",
     "block = STRUCT_allocate_memory(64)",
 };
 

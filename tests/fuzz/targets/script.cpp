@@ -11,17 +11,20 @@ namespace {
 /// A job of larger pages is sound, but takes so long that it would count as a hang. Its start-up still runs.
 constexpr double most_pixels = 100'000;
 
-constexpr std::string_view bare_commands[] = {"STARTJOB", "NEWPAGE", "PRINTPAGE", "ENDPAGE", "ENDJOB", "FIELDADD",
-                                              "FIELDSETVALUE", "FIELDCLEAR"};
-constexpr std::string_view number_commands[] = {
-    "HSIZE", "VSIZE", "SHSIZE", "SVSIZE", "MYFONTSIZE", "MYFONTPERCENT", "MYFONTSTYLE", "PAGE", "IMAGE",
-    "PAGEORIENTATION", "FIELDCOORDX", "FIELDCOORDY", "FIELDWIDTH", "FIELDHEIGHT", "FIELDVALUE", "FIELDEXTRAVALUE"};
-constexpr std::string_view text_commands[] = {"PAGETYPE", "BITMAP", "BACKGROUNDCOLOR", "MYFONTCOLOR", "MYFONTNAME",
-                                              "MYFONTSTYLE", "FIELDNAME", "FIELDVALUE", "FIELDEXTRAVALUE2"};
+constexpr std::string_view bare_commands[] = {"STARTJOB", "NEWPAGE",  "PRINTPAGE",     "ENDPAGE",
+                                              "ENDJOB",   "FIELDADD", "FIELDSETVALUE", "FIELDCLEAR"};
+constexpr std::string_view number_commands[] = {"HSIZE",      "VSIZE",           "SHSIZE",      "SVSIZE",
+                                                "MYFONTSIZE", "MYFONTPERCENT",   "MYFONTSTYLE", "PAGE",
+                                                "IMAGE",      "PAGEORIENTATION", "FIELDCOORDX", "FIELDCOORDY",
+                                                "FIELDWIDTH", "FIELDHEIGHT",     "FIELDVALUE",  "FIELDEXTRAVALUE"};
+constexpr std::string_view text_commands[] = {"PAGETYPE",    "BITMAP",     "BACKGROUNDCOLOR",
+                                              "MYFONTCOLOR", "MYFONTNAME", "MYFONTSTYLE",
+                                              "FIELDNAME",   "FIELDVALUE", "FIELDEXTRAVALUE2"};
 constexpr std::string_view field_types[] = {"clabel", "singlelineeditbox", "multilineeditbox", "comment", "hline",
-                                            "vline", "checkbox"};
-constexpr std::string_view options[] = {"font=", "fontsize=", "fontbold", "left", "center", "right", "fill", "\"", "",
-                                        "fontpercent=", "fontstyle=", "fontcolor=", "valign="};
+                                            "vline",  "checkbox"};
+constexpr std::string_view options[] = {
+    "font=", "fontsize=", "fontbold",     "left",       "center",     "right",  "fill",
+    "\"",    "",          "fontpercent=", "fontstyle=", "fontcolor=", "valign="};
 
 /// Scripts know no exponents.
 std::string number(Dice& dice)

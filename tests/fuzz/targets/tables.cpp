@@ -1,5 +1,6 @@
 // Table files: the input is a .dbf file and, behind the word MEMOS, its .dbt file.
 #include "host/core/tables/table.h"
+#include "host/core/text.h"
 #include "tests/fuzz/target.h"
 
 #include <stdexcept>
