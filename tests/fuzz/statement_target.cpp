@@ -65,7 +65,7 @@ std::string StatementTarget::variable(Dice& dice)
 std::string StatementTarget::argument(char kind, Dice& dice) const
 {
     switch (kind) {
-    case 'N': return dice.one_in(20) ? "nan" : dice.number();
+    case 'N': return dice.one_in(20) ? "nan" : dice.one_in(20) ? variable(dice) : dice.number();
     case 'C': return dice.one_in(40) ? "long" : fmt::format("'{}'", dice.text());
     case 'L': return dice.one_in(2) ? "true" : "false";
     case 'O': return variable(dice);
@@ -80,6 +80,26 @@ std::string StatementTarget::arguments(std::string_view kinds, Dice& dice) const
     for (const char kind : kinds)
         list += (list.empty() ? "" : ", ") + argument(dice.one_in(10) ? '?' : kind, dice);
     return list;
+}
+
+std::string StatementTarget::vary_a_line(std::string_view input, Dice& dice) const
+{
+    const auto lines = host::split(input, '\n');
+    std::string_view rest = dice.pick(lines);
+    std::string varied;
+    while (!rest.empty()) {
+        const bool is_text = rest[0] == '\'';
+        const bool is_number = host::contains("-0123456789", rest.substr(0, 1));
+        const auto token = rest.substr(0, is_text ? rest.find('\'', 1) + 1 : rest.find_first_of("(), "));
+        if (token.empty())
+            varied += rest[0];
+        else if ((is_text || is_number) && dice.one_in(2))
+            varied += argument(is_text ? 'C' : 'N', dice);
+        else
+            varied += token;
+        rest.remove_prefix(std::max<size_t>(token.size(), 1));
+    }
+    return varied + '\n';
 }
 
 } // namespace fuzz

@@ -15,6 +15,9 @@ protected:
     virtual std::string argument(char kind, Dice& dice) const;
     /// One for each letter, with commas between them.
     std::string arguments(std::string_view kinds, Dice& dice) const;
+    /// One of the input's lines again, with some of its numbers and texts changed. The fuzzer keeps the calls whose
+    /// arguments fit, and this tries more values where they count.
+    std::string vary_a_line(std::string_view input, Dice& dice) const;
 };
 
 } // namespace fuzz

@@ -38,8 +38,10 @@ public:
             (function.parameter_types().empty() ? plain_ : with_parameters_).push_back(function);
     }
 
-    std::string invent_lines(std::string_view, Dice& dice) override
+    std::string invent_lines(std::string_view input, Dice& dice) override
     {
+        if (!input.empty() && dice.one_in(3))
+            return vary_a_line(input, dice);
         const auto& function = dice.pick(dice.one_in(8) ? plain_ : with_parameters_);
         std::string kinds(function.parameter_types());
         if (dice.one_in(8))

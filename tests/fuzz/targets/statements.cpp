@@ -71,6 +71,11 @@ public:
     std::string invent_lines(std::string_view input, Dice& dice) override
     {
         std::string lines;
+        if (!input.empty() && dice.one_in(2)) {
+            for (size_t count = 1 + dice.below(6); count > 0; --count)
+                lines += vary_a_line(input, dice);
+            return lines;
+        }
         auto holders = holders_in(input);
         const std::string fresh = variable(dice);
         if (holders.empty() || dice.one_in(6)) {
@@ -114,7 +119,9 @@ private:
         }
         const std::string property = path + '.' + any_name(owner.properties(), dice);
         if (dice.one_in(5))
-            return keeping + property;
+            return property;
+        if (dice.one_in(20))
+            return variable(dice) + " = " + (dice.one_in(4) ? path : property);
         // A command text, which may come back to its own object or let go of it.
         if (dice.one_in(8)) {
             const auto command = dice.one_in(4) ? path.substr(0, path.find('.')) + " = 0" : use(path, info, dice);
