@@ -35,7 +35,6 @@ TEST_F(Menu, F1WorksFromAForm)
 TEST_F(Menu, F1AndTheBarShowTheHelp)
 {
     start();
-    activate(main_window());
     const auto help = opened_by([this] { screen.press("F1"); });
     EXPECT_THAT(help.title, HasSubstr("Help"));
     close(help);

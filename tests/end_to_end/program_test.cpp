@@ -37,6 +37,7 @@ void ProgramTest::start()
     const auto picture = splash();
     screen.click(picture.area);
     await("the splash to close", [&] { return !is_open(picture); });
+    activate(main_window());
 }
 
 void ProgramTest::exit_by_menu()

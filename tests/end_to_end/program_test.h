@@ -17,7 +17,7 @@ protected:
 
     void TearDown() override;
 
-    /// Starts the program and clicks the splash away.
+    /// Starts the program, clicks the splash away and waits until the main window has the focus.
     void start();
     /// Chooses File > Exit, and expects a good end.
     void exit_by_menu();
