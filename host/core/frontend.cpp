@@ -1,6 +1,8 @@
 #include "host/core/frontend.h"
 
 #include "host/core/errors.h"
+#include "platform/system/desktop.h"
+#include "platform/system/paths.h"
 
 #include <algorithm>
 #include <iostream>
@@ -26,6 +28,12 @@ void Dialogs::message_box(std::string_view text, std::string_view, Icon)
     std::string lines(text);
     std::ranges::replace(lines, '\r', '\n');
     std::cerr << lines << '\n';
+}
+
+std::vector<std::string> Dialogs::choose_files(const platform::OpenFileRequest& request)
+{
+    const std::string chosen = platform::native_path(choose_file({.title = request.title}));
+    return chosen.empty() ? std::vector<std::string>() : std::vector{chosen};
 }
 
 Dialogs& dialogs()

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+struct OpenFileRequest;
+}
+
 namespace host {
 
 enum class Icon { none, stop };
@@ -28,6 +32,8 @@ public:
     virtual void message_box(std::string_view text, std::string_view title, Icon icon);
     /// The program's path of the chosen file, which need not exist; empty when cancelled.
     virtual std::string choose_file(const FileRequest&) { return {}; }
+    /// The platform layer's file dialog, which answers native paths. This base asks choose_file().
+    virtual std::vector<std::string> choose_files(const platform::OpenFileRequest& request);
     /// A host colour, or -1 when cancelled.
     virtual int choose_colour(int /*preset*/) { return -1; }
 

@@ -129,7 +129,7 @@ Application::Application()
     host::set_dialogs(&parts_->dialogs);
     platform::set_desktop({
         .active_window = [] { return Drawable::handle_of(QApplication::activeWindow()); },
-        .choose_files = [this](const auto& request) { return parts_->dialogs.choose_files(request); },
+        .choose_files = [](const auto& request) { return host::dialogs().choose_files(request); },
     });
     host::register_classes<CheckBox, ComboBox, CommandButton, CommandGroup, Container, EditBox, Form, Image, Label,
                            ListBox, OptionGroup, PageFrame, Shape, Spinner, TextBox, Timer>();

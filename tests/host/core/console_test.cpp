@@ -20,6 +20,9 @@ TEST_F(ConsoleProgram, PrintsOneLineOfJsonAStatement)
         {R"(new("nothing"))", R"({"error":1733})"},
         {R"(text('\u0100'))", R"({"error":11})"},
         {"functions()[1]", R"("APP_FullnameSet:C")"},
+        {"answer('/tmp/chosen.txt')", "true"},
+        {"VARNEX_GetOpenFileDialog('', '', '', 0)", R"("C:\\tmp\\chosen.txt")"},
+        {"VARNEX_GetOpenFileDialog('', '', '', 0)", R"("")"},
         {"formdirty", "false"},
         {"doevents", "true"},
     };
