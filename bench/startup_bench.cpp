@@ -12,18 +12,22 @@ namespace {
 using namespace std::chrono_literals;
 
 /// A window is first painted from the event loop, so from then on it takes input too.
-double seconds_until_painted(const tests::StageCopy& stage, const tests::XScreen& screen, const char* program)
+double seconds_until_painted(const tests::StageCopy& stage, const tests::XScreen& screen, const char* program,
+                             size_t window_count)
 {
     constexpr tests::Area within_the_window{100, 100, 1, 1};
     const auto is_bare = [&] { return screen.pixels(within_the_window) == tests::Pixels{0}; };
     bench::require(tests::eventually(is_bare), "the last window goes");
 
     std::unique_ptr<tests::Process> process;
-    return bench::seconds([&] {
+    const double seconds = bench::seconds([&] {
         process = stage.start(program, stage.start_folder());
         for (; is_bare(); std::this_thread::sleep_for(200us))
             bench::require(!process->has_ended(), "the program starts");
     });
+    // The window manager keeps the frame of a window that is killed while it opens.
+    bench::require(tests::eventually([&] { return screen.windows().size() == window_count; }), "every window opens");
+    return seconds;
 }
 
 const bench::Suite suite("startup", [](tests::StartedHost&) {
@@ -33,8 +37,8 @@ const bench::Suite suite("startup", [](tests::StartedHost&) {
     double empty = HUGE_VAL;
     double penwick = HUGE_VAL;
     for (int round = 0; round < 41; ++round) {
-        empty = std::min(empty, seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW));
-        penwick = std::min(penwick, seconds_until_painted(stage, screen, "./penwick"));
+        empty = std::min(empty, seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW, 1));
+        penwick = std::min(penwick, seconds_until_painted(stage, screen, "./penwick", 2));
     }
     bench::report("the start to a usable menu", penwick * 1e3, "ms");
     bench::report("the same, against an empty Qt main window", penwick / empty, "x", 1.5);
