@@ -81,7 +81,7 @@ void texttest::watch_font_typing()
     };
     list.on_key_press = [this, usual = list.on_key_press](const ui::KeyEvent& key) {
         usual(key);
-        if (key.code == '\r')
+        if (key.code == ui::KeyEvent::enter)
             font_setbuttonsfromfont();
     };
 }
