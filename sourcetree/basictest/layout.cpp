@@ -11,26 +11,29 @@ namespace {
 using Controls = BasicTestControls;
 
 constexpr int half_width = (Controls::content_width - Column::gutter) / 2;
-constexpr int third_width = (Controls::content_width - 2 * Column::gutter) / 3;
+constexpr int picture_width = Controls::bitmap_side + 2;
+/// Of the two columns beside the picture.
+constexpr int side_width = (Controls::content_width - picture_width - 2 * Column::gutter) / 2;
 constexpr int label_width = 96;
-constexpr int small_button_width = 60;
+constexpr int colour_label_width = 44;
+constexpr int small_button_width = 64;
 constexpr int number_width = grid::number_width;
 
 Controls::Bitmap lay_out_bitmap_page(ui::Page& page)
 {
-    Column commands(page, third_width, "Bitmap");
-    Column codes = commands.next("Last Operation", third_width);
+    Column commands(page, side_width, "Bitmap");
+    Column codes = commands.next("Last Operation", side_width);
     const ui::Rect area = codes.next("Picture").rest();
     const ui::Rect picture{area.left + 1, area.top + 1, Controls::bitmap_side, Controls::bitmap_side};
 
     const auto button = [&](const char* name, const char* caption, const char* help, const char* command) -> auto&
     {
-        return commands.row().button(name, third_width, caption, help, command);
+        return commands.row().button(name, side_width, caption, help, command);
     };
     const auto box = [&](const std::string& name, const char* caption, const char* help) -> auto&
     {
         Row row = codes.row();
-        return add_captioned_box(row, {name + "label", name + "box", caption, help});
+        return add_captioned_box(row, {name + "label", name + "box", caption, help, side_width - box_caption_width - grid::gap});
     };
     return {button("createbutton", "Create Bitmap", "Create a bitmap object", "form.bitmap_create()"),
             button("viewbutton", "View Bitmap", "View a bitmap", "form.bitmap_view()"),
@@ -42,17 +45,17 @@ Controls::Bitmap lay_out_bitmap_page(ui::Page& page)
 
 void lay_out_graphics_page(ui::Page& page)
 {
-    Column commands(page, third_width, "Graphics Object");
-    commands.row().button("createbutton", third_width, "Create", "Create a graphics object on the bitmap",
+    Column commands(page, side_width, "Graphics Object");
+    commands.row().button("createbutton", side_width, "Create", "Create a graphics object on the bitmap",
                           "form.graphics_create()");
-    commands.row().button("disposebutton", third_width, "Dispose", "Dispose of the graphics object",
+    commands.row().button("disposebutton", side_width, "Dispose", "Dispose of the graphics object",
                           "form.graphics_delete()");
 
     Column notes = commands.next("What It Does");
     int number = 0;
     for (const char* line :
          {"The graphics object draws on the bitmap, so create the bitmap on page 1 first.",
-          "Pages 3 and 4 read and change its settings, and the boxes below show how each call went."}) {
+          "Pages 3 and 4 read and change its settings.", "The boxes below the pages show how its last call went."}) {
         const int width = notes.rest().width;
         clabel& note = notes.row().label("note" + std::to_string(++number), width, line, "");
         note.Label1.alignment = ui::Alignment::left;
@@ -85,7 +88,7 @@ std::vector<Controls::Setting> lay_out_settings_page(ui::Page& page)
 ceditbox& lay_out_resolution(Row row, const std::string& name, const char* caption, const char* help)
 {
     row.label(name + "label", label_width, caption, help);
-    ceditbox& output = row.display(name + "output", number_width, help);
+    ceditbox& output = row.display(name + "output", grid::span(2, number_width), help);
     row.button(name + "get", number_width, "Get", help, "form.get_" + name + "()");
     return output;
 }
@@ -111,38 +114,36 @@ Controls::Pair lay_out_new_origin(Row row)
 
 ColourSelector lay_out_proposed_colour(Column& column)
 {
-    ColourSelector selector(column, bitmap_colour_design(box_caption_width));
-    Row row = column.row();
-    row.skip(box_caption_width);
-    row.button("whitebutton", number_width, "White", "Color White", "form.color_white()");
-    row.button("blackbutton", number_width, "Black", "Color Black", "form.color_black()");
-    row.button("randombutton", number_width, "?", "Color Random", "form.color_random()");
+    ColourSelector selector(column, bitmap_colour_design(colour_label_width, 3));
+    selector.add_button("whitebutton", "White", "Color White", "form.color_white()");
+    selector.add_button("blackbutton", "Black", "Color Black", "form.color_black()");
+    selector.add_button("randombutton", "?", "Color Random", "form.color_random()");
     return selector;
 }
 
-/// A swatch, and the button that passes the colour on to it.
-ceditbox& lay_out_colour_step(Row row, const std::string& name, const char* swatch_help, const char* caption,
-                              const char* help, const char* command)
+/// A button that passes the colour on, and below it a swatch of what has arrived.
+ceditbox& lay_out_colour_step(Column& column, const std::string& name, const char* caption, const char* help, const char* command, const char* swatch_help)
 {
-    ceditbox& swatch = row.skip(box_caption_width).display(name + "swatch", number_width, swatch_help);
+    const int width = column.rest().width;
+    column.row().button(name + "button", width, caption, help, command);
+    ceditbox& swatch = column.row().display(name + "swatch", width, swatch_help);
     swatch.Edit1.backcolor = black;
-    row.button(name + "button", grid::span(2, number_width), caption, help, command);
     return swatch;
 }
 
 Controls::Complex lay_out_complex_page(ui::Page& page)
 {
-    Column left(page, half_width, "Resolution And Origin");
-    Column right = left.next("Painting");
+    constexpr int three_boxes = grid::gap + grid::span(3, number_width);
+    Column left(page, label_width + three_boxes, "Resolution And Origin");
+    Column middle = left.next("Paint", colour_label_width + three_boxes);
+    Column right = middle.next("Apply");
     return {{lay_out_resolution(left.row(), "dpix", "        DpiX", "Get X Dots Per Inch"),
              lay_out_resolution(left.row(), "dpiy", "        DpiY", "Get Y Dots Per Inch")},
             lay_out_origin(left.row()),
             lay_out_new_origin(left.row()),
-            lay_out_proposed_colour(right),
-            lay_out_colour_step(right.row(), "object", "The Color Of The Color Object", "Set Color Obj",
-                                "Set The Color Object To The Propsed Color", "form.set_colorobject()"),
-            lay_out_colour_step(right.row(), "pixel", "The Color Read Back From The Bitmap", "Set Bmp Color",
-                                "Set The Bitmap To A Color From The Color Object", "form.set_bitmapcolor()")};
+            lay_out_proposed_colour(middle),
+            lay_out_colour_step(right, "object", "Set Color Obj", "Set The Color Object To The Propsed Color", "form.set_colorobject()", "The Color Of The Color Object"),
+            lay_out_colour_step(right, "pixel", "Set Bmp Color", "Set The Bitmap To A Color From The Color Object", "form.set_bitmapcolor()", "The Color Read Back From The Bitmap")};
 }
 
 } // namespace

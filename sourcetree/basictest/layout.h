@@ -9,7 +9,7 @@ namespace forms {
 
 struct BasicTestControls {
     static constexpr int bitmap_side = 150;
-    static constexpr int content_width = 880;
+    static constexpr int content_width = 896;
     static constexpr int content_height = quorframe::grid::span(6, quorframe::grid::row_height);
 
     struct Bitmap {

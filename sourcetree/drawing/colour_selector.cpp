@@ -23,16 +23,23 @@ ColourSelector::ColourSelector(Column& column, const Design& design)
     for (size_t index = 0; index < channels_.size(); ++index)
         channels_[index] = &row.number_box(design.box_names[index], grid::number_width, help[index], design.command);
 
-    swatch_row_.emplace(column.row()).skip(design.label_width);
-    swatch_ = &swatch_row_->display(design.box_names.back(), grid::number_width, design.swatch_help);
+    constexpr int swatch_width = grid::span(2, grid::number_width);
+    for (int count = 0; count < design.swatch_rows; ++count)
+        free_rows_.push_back(column.row().skip(design.label_width));
+    swatch_ = &Row(free_rows_.front()).display(design.box_names.back(), swatch_width, design.swatch_help);
+    swatch_->height = grid::span(design.swatch_rows, grid::row_height);
+    for (Row& beside : free_rows_)
+        beside.skip(swatch_width);
+
     show_colour(*swatch_, black);
     controls_ = {&label, channels_[0], channels_[1], channels_[2], swatch_};
 }
 
 ccmndbtn& ColourSelector::add_button(std::string name, std::string caption, std::string help, std::string command)
 {
-    ccmndbtn& button = swatch_row_->button(std::move(name), grid::number_width, std::move(caption), std::move(help),
+    ccmndbtn& button = free_rows_.at(0).button(std::move(name), grid::number_width, std::move(caption), std::move(help),
                                            std::move(command));
+    free_rows_.pop_front();
     controls_.push_back(&button);
     return button;
 }
@@ -83,9 +90,9 @@ void ColourSelector::enable(bool enabled) const
         control->enabled_assign(enabled);
 }
 
-ColourSelector::Design bitmap_colour_design(int label_width)
+ColourSelector::Design bitmap_colour_design(int label_width, int swatch_rows)
 {
-    return {"  Color", label_width, "Set The Bitmap To A Color", "Proposed Color", "form.color_show()"};
+    return {"  Color", label_width, swatch_rows, "Set The Bitmap To A Color", "Proposed Color", "form.color_show()"};
 }
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "quorframe/layout/column.h"
 
 #include <array>
+#include <deque>
 
 namespace forms {
 
@@ -13,12 +14,14 @@ inline constexpr int white = host::rgb(255, 255, 255);
 /// Seeds the generator from the clock first.
 int random_colour();
 
-/// A label and three channel boxes in one row, and a swatch that begins the next. The swatch holds the colour.
+/// A label and three channel boxes in one row. Below them lies the swatch, which holds the colour, with a stack of
+/// buttons beside it.
 class ColourSelector {
 public:
     struct Design {
         std::string caption;
         int label_width = 0;
+        int swatch_rows = 0;
         std::string label_help;
         std::string swatch_help;
         /// Runs when the user has changed a channel.
@@ -31,7 +34,7 @@ public:
     using ChannelText = std::string (*)(double);
 
     ColourSelector(quorframe::Column& column, const Design& design);
-    /// Beside the swatch, where there is room for two.
+    /// There is room for one in each of the swatch's rows.
     quorframe::ccmndbtn& add_button(std::string name, std::string caption, std::string help, std::string command);
 
     int colour() const;
@@ -50,10 +53,11 @@ private:
     std::array<quorframe::ceditbox*, 3> channels_{};
     quorframe::ceditbox* swatch_ = nullptr;
     std::vector<quorframe::qvbase*> controls_;
-    std::optional<quorframe::Row> swatch_row_;
+    /// Where the next buttons go.
+    std::deque<quorframe::Row> free_rows_;
 };
 
 /// The label and the help texts of a bitmap's background colour, in a form that has the method `color_show`.
-ColourSelector::Design bitmap_colour_design(int label_width);
+ColourSelector::Design bitmap_colour_design(int label_width, int swatch_rows);
 
 } // namespace forms

@@ -12,6 +12,8 @@ using namespace text_pages;
 
 namespace {
 
+constexpr int label_width = 166;
+
 /// A row of the page whose label and controls all join one of the sets that are enabled together.
 class SetRow {
 public:
@@ -92,8 +94,7 @@ void BoxPage::lay_out_edge(Column& column)
                "Enter the width of the edge of the bounding rectangle");
     edge_width_ = pen.number_box("ceditbox5");
 
-    colour_.emplace(column, ColourSelector::Design{"Box/Edge Color",
-                                                   label_width,
+    colour_.emplace(column, ColourSelector::Design{"Box/Edge Color", label_width, 2,
                                                    "Enter the color of the edge of the bounding rectangle",
                                                    "Proposed Color For The edge of the bounding rectangle",
                                                    "form.box_color_show()",

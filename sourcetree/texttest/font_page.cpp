@@ -12,21 +12,24 @@ namespace {
 constexpr std::array sizes{"8", "9", "10", "11", "12", "14", "16", "18", "24", "28", "32", "36", "72"};
 constexpr auto start_size = "12";
 
+constexpr int label_width = 80;
+constexpr int colour_width = label_width + grid::gap + grid::span(3, grid::number_width);
+constexpr int font_width = content_width - Column::gutter - colour_width;
+
 } // namespace
 
 FontPage FontPage::lay_out(ui::Page& page)
 {
-    Column left(page, half_width, "Typeface");
+    Column left(page, font_width, "Typeface");
     auto& families = left.row("clabel3", label_width, " Font Name", "Font Name")
-                         .list("ccombotype01", field_width, "Font Name", "form.font_setbuttonsfromfont()");
+                         .list("ccombotype01", font_width - label_width - grid::gap, "Font Name", "form.font_setbuttonsfromfont()");
     auto& size_list = left.row("clabel1", label_width, " Font Size", "Font Size")
                           .list("ccombotype02", grid::number_width, "Font Size");
     const StyleButtons styles(
         left.row("clabel2", label_width, " Font Styles", "Font Styles (Bold, Italic, Underlined or Strikethrough)"));
 
     Column right = left.next("Ink");
-    ColourSelector colour(right, {" Font Color",
-                                  label_width,
+    ColourSelector colour(right, {" Font Color", label_width, 5,
                                   "Font Color",
                                   "Proposed Color For The Font",
                                   "form.font_color_show()",

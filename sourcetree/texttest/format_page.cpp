@@ -13,6 +13,8 @@ using namespace text_pages;
 
 namespace {
 
+constexpr int label_width = 112;
+
 constexpr FormatPage::Choice alignments[] = {
     {"Left", GDIPLUS_StringAlignment_StringAlignmentNear, true},
     {"Justify", GDIPLUS_StringAlignment_StringAlignmentCenter},
@@ -59,7 +61,7 @@ constexpr FlagBox flag_boxes[] = {
 
 FormatPage::FormatPage(ui::Page& page)
 {
-    constexpr int width = grid::span(2, grid::number_width);
+    constexpr int width = half_width - label_width - grid::gap;
     Column left(page, half_width, "Placement");
     const auto add_list = [&](const char* name, const char* label_name, const char* caption, const char* help,
                               std::span<const Choice> choices) {

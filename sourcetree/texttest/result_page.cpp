@@ -10,13 +10,14 @@ using namespace quorframe;
 
 ResultPage ResultPage::lay_out(ui::Page& page)
 {
-    const Column left(page, text_pages::sheet_width, "Result");
+    constexpr int colour_width = box_caption_width + grid::gap + grid::span(3, grid::number_width);
+    const Column left(page, text_pages::content_width - Column::gutter - colour_width, "Result");
     const ui::Rect area = left.rest();
     const ui::Rect within_frame{area.left + 1, area.top + 1, area.width - 2, area.height - 2};
     ccimage& view = place_picture_view(page, "ccimage1", within_frame, "The bitmap or no content");
 
     Column right = left.next("Background");
-    auto design = bitmap_colour_design(box_caption_width);
+    auto design = bitmap_colour_design(box_caption_width, 5);
     design.label_name = "clabel3";
     design.box_names = {"ceditbox7", "ceditbox8", "ceditbox9", "ceditbox10"};
     ColourSelector background(right, design);

@@ -1,5 +1,6 @@
 #include "sourcetree/texttest/text_page.h"
 
+#include "quorframe/layout/pages.h"
 #include "sourcetree/drawing/boxes.h"
 #include "sourcetree/drawing/code_boxes.h"
 #include "sourcetree/texttest/measures.h"
@@ -10,30 +11,25 @@ using namespace quorframe;
 
 TextPage::TextPage(ui::Page& page)
 {
-    const CaptionedBox results[][2] = {
-        {{"clabel2", "ceditbox2", "     X", "Measured bounding box - X Coordinate"},
-         {"clabel1", "ceditbox3", "     Y", "Measured bounding box - Y Coordinate"}},
-        {{"clabel3", "ceditbox4", " Height", "Measured bounding box - Height"},
-         {"clabel4", "ceditbox5", " Width", "Measured bounding box - Width"}},
-        {{"clabel5", "ceditbox6", " Points",
-          "Measured bounding box - The number of characters that actually fit into the bounding box"},
-         {"clabel6", "ceditbox7", "  Lines",
-          "Measured bounding box - the number of lines that can fit into the bouding box"}},
+    const CaptionedBox results[] = {
+        {"clabel2", "ceditbox2", "     X", "Measured bounding box - X Coordinate"},
+        {"clabel1", "ceditbox3", "     Y", "Measured bounding box - Y Coordinate"},
+        {"clabel3", "ceditbox4", " Height", "Measured bounding box - Height"},
+        {"clabel4", "ceditbox5", " Width", "Measured bounding box - Width"},
+        {"clabel5", "ceditbox6", " Points", "Measured bounding box - The number of characters that actually fit into the bounding box"},
+        {"clabel6", "ceditbox7", "  Lines", "Measured bounding box - the number of lines that can fit into the bouding box"},
     };
+    constexpr int results_width = box_caption_width + grid::gap + grid::number_width;
 
-    const Column left(page, text_pages::sheet_width, "Text");
+    const Column left(page, text_pages::content_width - Column::gutter - results_width, "Text");
     text_ = &place_text_area(page, "ceditbox1", left.rest(), "The text to draw or measure");
 
     Column right = left.next("Measured Size");
-    for (const auto& pair : results) {
+    for (const CaptionedBox& result : results) {
         Row row = right.row();
-        for (const CaptionedBox& result : pair)
-            results_.push_back(&add_captioned_box(row, result));
+        results_.push_back(&add_captioned_box(row, result));
     }
-    right.row()
-        .skip(box_caption_width)
-        .button("ccmndbtn1", grid::span(2, grid::number_width) + box_caption_width + grid::gap, "Measure Size",
-                "Measure the text as it would be drawn", "form.measuretext()");
+    bottom_row(page).button("ccmndbtn1", grid::button_width, "Measure Size", "Measure the text as it would be drawn", "form.measuretext()");
 }
 
 void TextPage::reset() const
