@@ -33,7 +33,8 @@ Controls::Bitmap lay_out_bitmap_page(ui::Page& page)
     const auto box = [&](const std::string& name, const char* caption, const char* help) -> auto&
     {
         Row row = codes.row();
-        return add_captioned_box(row, {name + "label", name + "box", caption, help, side_width - box_caption_width - grid::gap});
+        return add_captioned_box(
+            row, {name + "label", name + "box", caption, help, side_width - box_caption_width - grid::gap});
     };
     return {button("createbutton", "Create Bitmap", "Create a bitmap object", "form.bitmap_create()"),
             button("viewbutton", "View Bitmap", "View a bitmap", "form.bitmap_view()"),
@@ -122,7 +123,8 @@ ColourSelector lay_out_proposed_colour(Column& column)
 }
 
 /// A button that passes the colour on, and below it a swatch of what has arrived.
-ceditbox& lay_out_colour_step(Column& column, const std::string& name, const char* caption, const char* help, const char* command, const char* swatch_help)
+ceditbox& lay_out_colour_step(Column& column, const std::string& name, const char* caption, const char* help,
+                              const char* command, const char* swatch_help)
 {
     const int width = column.rest().width;
     column.row().button(name + "button", width, caption, help, command);
@@ -142,8 +144,10 @@ Controls::Complex lay_out_complex_page(ui::Page& page)
             lay_out_origin(left.row()),
             lay_out_new_origin(left.row()),
             lay_out_proposed_colour(middle),
-            lay_out_colour_step(right, "object", "Set Color Obj", "Set The Color Object To The Propsed Color", "form.set_colorobject()", "The Color Of The Color Object"),
-            lay_out_colour_step(right, "pixel", "Set Bmp Color", "Set The Bitmap To A Color From The Color Object", "form.set_bitmapcolor()", "The Color Read Back From The Bitmap")};
+            lay_out_colour_step(right, "object", "Set Color Obj", "Set The Color Object To The Propsed Color",
+                                "form.set_colorobject()", "The Color Of The Color Object"),
+            lay_out_colour_step(right, "pixel", "Set Bmp Color", "Set The Bitmap To A Color From The Color Object",
+                                "form.set_bitmapcolor()", "The Color Read Back From The Bitmap")};
 }
 
 } // namespace

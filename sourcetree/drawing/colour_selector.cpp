@@ -38,7 +38,7 @@ ColourSelector::ColourSelector(Column& column, const Design& design)
 ccmndbtn& ColourSelector::add_button(std::string name, std::string caption, std::string help, std::string command)
 {
     ccmndbtn& button = free_rows_.at(0).button(std::move(name), grid::number_width, std::move(caption), std::move(help),
-                                           std::move(command));
+                                               std::move(command));
     free_rows_.pop_front();
     controls_.push_back(&button);
     return button;

@@ -94,7 +94,9 @@ void BoxPage::lay_out_edge(Column& column)
                "Enter the width of the edge of the bounding rectangle");
     edge_width_ = pen.number_box("ceditbox5");
 
-    colour_.emplace(column, ColourSelector::Design{"Box/Edge Color", label_width, 2,
+    colour_.emplace(column, ColourSelector::Design{"Box/Edge Color",
+                                                   label_width,
+                                                   2,
                                                    "Enter the color of the edge of the bounding rectangle",
                                                    "Proposed Color For The edge of the bounding rectangle",
                                                    "form.box_color_show()",

@@ -21,15 +21,18 @@ constexpr int font_width = content_width - Column::gutter - colour_width;
 FontPage FontPage::lay_out(ui::Page& page)
 {
     Column left(page, font_width, "Typeface");
-    auto& families = left.row("clabel3", label_width, " Font Name", "Font Name")
-                         .list("ccombotype01", font_width - label_width - grid::gap, "Font Name", "form.font_setbuttonsfromfont()");
+    auto& families =
+        left.row("clabel3", label_width, " Font Name", "Font Name")
+            .list("ccombotype01", font_width - label_width - grid::gap, "Font Name", "form.font_setbuttonsfromfont()");
     auto& size_list = left.row("clabel1", label_width, " Font Size", "Font Size")
                           .list("ccombotype02", grid::number_width, "Font Size");
     const StyleButtons styles(
         left.row("clabel2", label_width, " Font Styles", "Font Styles (Bold, Italic, Underlined or Strikethrough)"));
 
     Column right = left.next("Ink");
-    ColourSelector colour(right, {" Font Color", label_width, 5,
+    ColourSelector colour(right, {" Font Color",
+                                  label_width,
+                                  5,
                                   "Font Color",
                                   "Proposed Color For The Font",
                                   "form.font_color_show()",

@@ -16,8 +16,10 @@ TextPage::TextPage(ui::Page& page)
         {"clabel1", "ceditbox3", "     Y", "Measured bounding box - Y Coordinate"},
         {"clabel3", "ceditbox4", " Height", "Measured bounding box - Height"},
         {"clabel4", "ceditbox5", " Width", "Measured bounding box - Width"},
-        {"clabel5", "ceditbox6", " Points", "Measured bounding box - The number of characters that actually fit into the bounding box"},
-        {"clabel6", "ceditbox7", "  Lines", "Measured bounding box - the number of lines that can fit into the bouding box"},
+        {"clabel5", "ceditbox6", " Points",
+         "Measured bounding box - The number of characters that actually fit into the bounding box"},
+        {"clabel6", "ceditbox7", "  Lines",
+         "Measured bounding box - the number of lines that can fit into the bouding box"},
     };
     constexpr int results_width = box_caption_width + grid::gap + grid::number_width;
 
@@ -29,7 +31,8 @@ TextPage::TextPage(ui::Page& page)
         Row row = right.row();
         results_.push_back(&add_captioned_box(row, result));
     }
-    bottom_row(page).button("ccmndbtn1", grid::button_width, "Measure Size", "Measure the text as it would be drawn", "form.measuretext()");
+    bottom_row(page).button("ccmndbtn1", grid::button_width, "Measure Size", "Measure the text as it would be drawn",
+                            "form.measuretext()");
 }
 
 void TextPage::reset() const

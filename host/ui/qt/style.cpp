@@ -36,6 +36,8 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override
     {
+        if (control == CC_ComboBox)
+            return paint_combo_box(*painter, *option, subControlRect(control, option, SC_ComboBoxArrow, widget));
         if (control != CC_ScrollBar)
             return QProxyStyle::drawComplexControl(control, option, painter, widget);
         const bool is_held = (option->state & State_Sunken) || (option->state & State_MouseOver);
@@ -81,6 +83,18 @@ private:
             paint_panel(painter, option.rect, Qt::transparent, qt_colour(theme::ink));
     }
 
+    /// The base style would keep a picture of every combo box that it has ever drawn, up to megabytes of them.
+    static void paint_combo_box(QPainter& painter, const QStyleOption& option, const QRectF& arrow_area)
+    {
+        paint_panel(painter, option.rect, option.palette.base().color(), outline(option));
+        const QPointF tip = arrow_area.center() + QPointF(-1, 2);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(option.palette.text(), 1.4));
+        painter.drawPolyline(QPolygonF{tip + QPointF(-4, -4), tip, tip + QPointF(4, -4)});
+        painter.restore();
+    }
+
     static QColor button_fill(const QStyleOption& option)
     {
         const QColor fill = option.palette.button().color();
@@ -105,7 +119,7 @@ QPalette light_palette()
         {QPalette::WindowText, theme::text}, {QPalette::Text, theme::text},
         {QPalette::ButtonText, theme::text}, {QPalette::ToolTipText, theme::text},
         {QPalette::Base, theme::field},      {QPalette::AlternateBase, theme::track},
-        {QPalette::Button, theme::field},    {QPalette::ToolTipBase, theme::field},
+        {QPalette::Button, button_colour},   {QPalette::ToolTipBase, theme::field},
         {QPalette::Highlight, theme::ink},   {QPalette::HighlightedText, theme::field},
         {QPalette::Link, theme::ink},        {QPalette::PlaceholderText, theme::disabled_text},
     };

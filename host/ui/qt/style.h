@@ -1,12 +1,17 @@
 // The program's look, which is the same under every desktop theme.
 #pragma once
 
+#include "host/core/colour.h"
+
 #include <QColor>
 
 class QPainter;
 class QRect;
 
 namespace ui {
+
+/// Tinted, so that a button does not look like a field.
+inline constexpr int button_colour = host::rgb(226, 233, 243);
 
 void install_style();
 

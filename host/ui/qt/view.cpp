@@ -98,10 +98,10 @@ void View::show_text_style(const TextControl& control)
 
 void View::show_back_colour(QPalette::ColorRole role)
 {
+    const int usual = role == QPalette::Button ? button_colour : theme::field;
     QPalette palette = widget().palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive})
-        palette.setColor(group, role,
-                         qt_colour(control().backcolor == theme::face ? theme::field : control().backcolor));
+        palette.setColor(group, role, qt_colour(control().backcolor == theme::face ? usual : control().backcolor));
     widget().setPalette(palette);
 }
 

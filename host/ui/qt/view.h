@@ -42,7 +42,7 @@ protected:
     QColor background();
     /// Gives the widget the control's font, direction and text colours.
     void show_text_style(const TextControl& control);
-    /// For widgets that the style draws: the back colour fills that part, which is white unless a form has chosen one.
+    /// For widgets that the style draws: a back colour that a form has chosen fills that part.
     void show_back_colour(QPalette::ColorRole role);
     /// Paints the box of a field, whose widget then draws no background of its own.
     void paint_field(bool has_border);
