@@ -27,7 +27,7 @@ std::vector<FigureGroup> lay_out_groups(const ui::PageFrame& pages)
 Controls::Result lay_out_result_page(ui::Page& page)
 {
     Column left(page, (Controls::content_width - Column::gutter) / 2, "Background");
-    ColourSelector background(left, bitmap_colour_design(box_caption_width, 4));
+    ColourSelector background(left, bitmap_colour_design(box_caption_width, 3));
     ccmndbtn& button = background.add_button("colorbutton", "White", "Color Random Or Black", "form.color_random()");
 
     const ui::Rect area = left.next("Result").rest();

@@ -32,7 +32,7 @@ FontPage FontPage::lay_out(ui::Page& page)
     Column right = left.next("Ink");
     ColourSelector colour(right, {" Font Color",
                                   label_width,
-                                  5,
+                                  3,
                                   "Font Color",
                                   "Proposed Color For The Font",
                                   "form.font_color_show()",
