@@ -302,18 +302,18 @@ std::optional<std::string> structcontainer::hex_in_format(Element& element, char
     }
 }
 
-/// Four bytes, of a float if the text has a point. A whole number for a number of another size gets that size, or the
-/// element would no longer fit its place in the image.
+/// Four bytes, of a float if the text has a point. A number of another size gets its own type, or the element would
+/// no longer fit its place in the image.
 std::string structcontainer::number_as_hex(Element& element, std::string_view text)
 {
     const double number = host::number_of(text);
-    if (host::contains(text, "."))
-        return host::call_function("STRUCT_writefloat", {number, SIZEOF_float}).text();
     if (element.length_win32() != SIZEOF_long) {
         std::string digits = Qvctypesandsizes1.hst2c(element.ctype.text(), number);
         if (!digits.empty())
             return digits;
     }
+    if (host::contains(text, "."))
+        return host::call_function("STRUCT_writefloat", {number, SIZEOF_float}).text();
     return host::call_function("STRUCT_writeint", {number, SIZEOF_long}).text();
 }
 

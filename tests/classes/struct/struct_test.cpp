@@ -109,6 +109,7 @@ TEST_F(Structure, ReadsAndWritesElementsInEachFormat)
     add("w", "word", 4, 0);
     add("f", "float", 6, 0);
     add("c", "char", 10, "7");
+    add("d", "double", 11, 0);
     expect("s", {
                     {"s.readelementformatted('n', 'hex')", "02010000", 1},
                     {"s.readelementformatted('n', 'e')", "00000102", 1},
@@ -127,6 +128,10 @@ TEST_F(Structure, ReadsAndWritesElementsInEachFormat)
                     {"s.readelementformatted('w', 'H')", "0102", 1},
                     {"s.writeelementformatted('f', 'N', '1.0')", true, 1},
                     {"s.readelementformatted('f', 'H')", "0000803F", 1},
+                    {"s.writeelementformatted('d', 'N', '0.1')", true, 1},
+                    {"s.readelement('d')", 0.1, 1},
+                    {"s.writeelementformatted('w', 'N', '7.0')", true, 1},
+                    {"s.readelementformatted('w', 'H')", "0700", 1},
                     {"s.writeelementformatted('c')", true, 1},
                     {"s.readelement('c')", "00", 1},
                     {"s.writeelement('absent', 1)", true, 11},
