@@ -9,22 +9,28 @@ namespace host {
 
 namespace {
 
-/// A keyword of the print server, and the value of a setting that stands for it.
+/// A keyword of IPP, of lp or of a driver, and the value of a setting that stands for it.
 struct Meaning {
     std::string_view keyword;
     int value;
 };
 
 // clang-format off
-constexpr Meaning orientations[] = {{"landscape", 2}, {"reverse-landscape", 2}};
-constexpr Meaning qualities[] = {{"draft", -4}, {"high", -1}};
-constexpr Meaning colour_modes[] = {{"color", 2}, {"auto", 2}};
-constexpr Meaning sides[] = {{"two-sided-long-edge", 2}, {"two-sided-short-edge", 3}};
-constexpr Meaning document_handlings[] = {{"separate-documents-collated-copies", 1}};
+constexpr Meaning orientations[] = {{"landscape", 2}, {"4", 2}, {"reverse-landscape", 2}, {"5", 2}, {"true", 2}};
+constexpr Meaning qualities[] = {{"draft", -4}, {"3", -4}, {"high", -1}, {"5", -1}};
+constexpr Meaning colour_modes[] = {{"color", 2}, {"auto", 2}, {"rgb", 2}, {"cmy", 2}, {"cmyk", 2}};
+constexpr Meaning collations[] = {{"separate-documents-collated-copies", 1}, {"true", 1}};
+
+constexpr Meaning sides[] = {
+    {"two-sided-long-edge", 2}, {"duplexnotumble", 2}, {"two-sided-short-edge", 3}, {"duplextumble", 3},
+};
 
 constexpr Meaning sources[] = {
-    {"top", 1}, {"main", 1}, {"tray-1", 1}, {"bottom", 2}, {"tray-2", 2}, {"middle", 3}, {"tray-3", 3},
-    {"manual", 4}, {"by-pass-tray", 4}, {"envelope", 5}, {"auto", 7}, {"large-capacity", 11},
+    {"top", 1},    {"upper", 1},  {"tray-1", 1}, {"tray1", 1}, {"main", 1},
+    {"bottom", 2}, {"lower", 2},  {"tray-2", 2}, {"tray2", 2},
+    {"middle", 3}, {"tray-3", 3}, {"tray3", 3},
+    {"manual", 4}, {"by-pass-tray", 4},
+    {"envelope", 5}, {"auto", 7}, {"tractor", 8}, {"large-capacity", 11}, {"largecapacity", 11}, {"cassette", 14},
 };
 
 constexpr Meaning papers[] = {
@@ -86,7 +92,7 @@ std::optional<PrinterInformation> printer_information(std::string_view name)
         value_of(queue->sides, sides, 1),
         queue->resolution,
         fonts_as_graphics,
-        value_of(queue->document_handling, document_handlings, 0),
+        value_of(queue->collation, collations, 0),
     }};
 }
 

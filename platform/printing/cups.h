@@ -10,6 +10,9 @@ namespace platform {
 struct Cups : LateLibrary {
     PENWICK_LATE_FUNCTION(cupsDoRequest);
     PENWICK_LATE_FUNCTION(cupsEncryption);
+    PENWICK_LATE_FUNCTION(cupsFreeOptions);
+    PENWICK_LATE_FUNCTION(cupsGetFd);
+    PENWICK_LATE_FUNCTION(cupsParseOptions);
     PENWICK_LATE_FUNCTION(cupsServer);
     PENWICK_LATE_FUNCTION(cupsSetPasswordCB2);
     PENWICK_LATE_FUNCTION(cupsSetServer);

@@ -1,13 +1,14 @@
 #include "platform/printing/queues.h"
 
 #include "platform/printing/cups.h"
+#include "platform/printing/job_options.h"
+#include "platform/system/descriptor.h"
 
 #include <strings.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
-#include <charconv>
-#include <climits>
-#include <cmath>
 #include <map>
 #include <memory>
 #include <span>
@@ -33,15 +34,21 @@ constexpr std::array default_attributes = {
     "sides-default",
     "print-color-mode-default",
     "multiple-document-handling-default",
+    "collate-default",
+    "landscape-default",
 };
 
-/// One queue's attributes as text. The members of a collection stand under their own names.
+/// One queue's attributes as text, without "-default" in their names. The members of a collection stand under their own
+/// names.
 using Attributes = std::map<std::string, std::string>;
 using Message = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
 using Connection = std::unique_ptr<http_t, void (*)(http_t*)>;
 
+/// Null when there is no server, or no library.
 Connection connect()
 {
+    if (!cups())
+        return {nullptr, nullptr};
     cups()->cupsSetServer(nullptr); // Forgets the server of the last call.
     cups()->cupsSetPasswordCB2([](auto...) -> const char* { return nullptr; }, nullptr);
     http_t* connection = cups()->httpConnect2(cups()->cupsServer(), cups()->ippPort(), nullptr, AF_UNSPEC,
@@ -67,7 +74,8 @@ void add_attribute(Attributes& attributes, ipp_attribute_t* attribute)
         for (auto* member = cups()->ippFirstAttribute(members); member; member = cups()->ippNextAttribute(members))
             add_attribute(attributes, member);
     } else if (const char* name = cups()->ippGetName(attribute)) {
-        attributes.emplace(name, text_of(attribute));
+        const std::string_view whole_name = name;
+        attributes.emplace(whole_name.substr(0, whole_name.rfind("-default")), text_of(attribute));
     }
 }
 
@@ -85,12 +93,9 @@ std::vector<Attributes> queues_in(ipp_t* answer)
 }
 
 /// With a name the server answers one queue: that one if it has it, else any.
-std::vector<Attributes> ask_for_queues(std::span<const char* const> wanted, const char* name = nullptr)
+std::vector<Attributes> ask_for_queues(http_t* server, std::span<const char* const> wanted, const char* name = nullptr)
 {
-    if (!cups())
-        return {};
-    const Connection connection = connect();
-    if (!connection)
+    if (!server)
         return {};
 
     ipp_t* request = cups()->ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
@@ -101,34 +106,28 @@ std::vector<Attributes> ask_for_queues(std::span<const char* const> wanted, cons
         cups()->ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "limit", 1);
     }
     // The call frees the request.
-    const Message answer(cups()->cupsDoRequest(connection.get(), request, "/"), cups()->ippDelete);
+    const Message answer(cups()->cupsDoRequest(server, request, "/"), cups()->ippDelete);
     return queues_in(answer.get());
 }
 
-int positive_number(std::string_view text, int fallback)
+/// The text of the queue's PPD file; empty for a queue that has none.
+std::string driver_description(http_t* server, const std::string& queue)
 {
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number > 0 ? number : fallback;
+    const Descriptor file(memfd_create("ppd", MFD_CLOEXEC));
+    if (!file || cups()->cupsGetFd(server, ("/printers/" + queue + ".ppd").c_str(), file.number()) != HTTP_STATUS_OK)
+        return {};
+    std::string text(std::max<off_t>(lseek(file.number(), 0, SEEK_CUR), 0), '\0');
+    return pread(file.number(), text.data(), text.size(), 0) == std::ssize(text) ? text : "";
 }
 
-/// Of "600dpi", "600x300dpi" or "118dpcm".
-int vertical_resolution(std::string_view text, int fallback)
+void add_server_defaults(JobOptions& options, const Attributes& queue)
 {
-    const int dots = positive_number(text.substr(text.find('x') + 1), 0);
-    if (dots == 0)
-        return fallback;
-    return text.ends_with("dpcm") ? static_cast<int>(std::min<long>(std::lround(dots * 2.54), INT_MAX)) : dots;
-}
-
-/// A queue may name its medium in any of three ways: "iso_a4_210x297mm", "iso-a4" or "A4".
-Medium medium_named(const std::string& name, const Medium& fallback)
-{
-    for (const auto find : {cups()->pwgMediaForPWG, cups()->pwgMediaForLegacy, cups()->pwgMediaForPPD}) {
-        if (const pwg_media_t* medium = find(name.c_str()))
-            return {medium->pwg, medium->width, medium->length};
+    for (const auto& [name, value] : queue) {
+        // The server says this of every queue whose administrator is silent, whatever the driver's default is.
+        const bool is_filler = name == "print-quality" && value == "normal";
+        if (!is_filler)
+            options.add(name, value);
     }
-    return fallback;
 }
 
 } // namespace
@@ -136,7 +135,7 @@ Medium medium_named(const std::string& name, const Medium& fallback)
 std::vector<PrintQueue> print_queues()
 {
     std::vector<PrintQueue> queues;
-    for (Attributes& queue : ask_for_queues(description_attributes)) {
+    for (Attributes& queue : ask_for_queues(connect().get(), description_attributes)) {
         queues.push_back({queue["printer-name"], queue["device-uri"], queue["printer-make-and-model"],
                           queue["printer-info"], queue["printer-location"]});
     }
@@ -146,23 +145,16 @@ std::vector<PrintQueue> print_queues()
 std::optional<QueueDefaults> queue_defaults(std::string_view name)
 {
     const std::string wanted(name);
-    auto queues = ask_for_queues(default_attributes, wanted.c_str());
+    const Connection server = connect();
+    auto queues = ask_for_queues(server.get(), default_attributes, wanted.c_str());
     if (queues.empty() || strcasecmp(queues[0]["printer-name"].c_str(), wanted.c_str()) != 0)
         return std::nullopt;
 
-    Attributes& queue = queues[0];
-    const QueueDefaults usual;
-    return QueueDefaults{
-        .medium = medium_named(queue["media-default"], usual.medium),
-        .copies = positive_number(queue["copies-default"], usual.copies),
-        .resolution = vertical_resolution(queue["printer-resolution-default"], usual.resolution),
-        .orientation = queue["orientation-requested-default"],
-        .media_source = queue[queue.contains("media-source-default") ? "media-source-default" : "media-source"],
-        .quality = queue["print-quality-default"],
-        .colour_mode = queue["print-color-mode-default"],
-        .sides = queue["sides-default"],
-        .document_handling = queue["multiple-document-handling-default"],
-    };
+    JobOptions options;
+    options.add_saved(wanted);
+    add_server_defaults(options, queues[0]);
+    options.add_driver_defaults(driver_description(server.get(), wanted));
+    return options.defaults();
 }
 
 } // namespace platform

@@ -25,8 +25,8 @@ struct Medium {
     int length = 0;
 };
 
-/// What a job gets unless it asks for something else. The texts are the keywords of IPP, and empty where the queue
-/// does not say.
+/// What a job gets unless it asks for something else. The texts are in lower case, and empty where nobody has set
+/// them. Each is in the words of whoever did: IPP's "two-sided-long-edge" is a driver's "duplexnotumble".
 struct QueueDefaults {
     Medium medium{"na_letter_8.5x11in", 21590, 27940};
     int copies = 1;
@@ -37,11 +37,12 @@ struct QueueDefaults {
     std::string quality;
     std::string colour_mode;
     std::string sides;
-    std::string document_handling;
+    std::string collation;
 };
 
 std::vector<PrintQueue> print_queues();
 
+/// What lpoptions has saved holds over the server's defaults, and those over the driver's.
 /// The name's case is ignored. Nothing when there is no such queue.
 std::optional<QueueDefaults> queue_defaults(std::string_view name);
 

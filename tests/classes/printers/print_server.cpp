@@ -22,6 +22,7 @@ using namespace std::chrono_literals;
 pid_t spawn(std::vector<std::string> words)
 {
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -37,13 +38,18 @@ pid_t spawn(std::vector<std::string> words)
     return process;
 }
 
-void lpadmin(std::vector<std::string> arguments)
+void run(const std::string& program, std::vector<std::string> arguments)
 {
-    arguments.insert(arguments.begin(), "/usr/sbin/lpadmin");
+    arguments.insert(arguments.begin(), program);
     int status = -1;
     waitpid(spawn(std::move(arguments)), &status, 0);
     if (status != 0)
-        throw std::runtime_error("lpadmin failed");
+        throw std::runtime_error(program + " failed");
+}
+
+void lpadmin(std::vector<std::string> arguments)
+{
+    run("/usr/sbin/lpadmin", std::move(arguments));
 }
 
 /// Opens a socket and binds or connects it; -1 when that fails.
@@ -77,7 +83,7 @@ void PrintServer::write_configuration() const
                                                  "StateDir {0}\n"
                                                  "CacheDir {0}\n"
                                                  "RequestRoot {0}\n"
-                                                 "TempDir {0}\n"
+                                                 "TempDir {0}/tmp\n"
                                                  "Printcap {0}/printcap\n"
                                                  "AccessLog {0}/access_log\n"
                                                  "PageLog {0}/page_log\n"
@@ -88,6 +94,7 @@ void PrintServer::write_configuration() const
 void PrintServer::start()
 {
     write_configuration();
+    std::filesystem::create_directory(folder_.path("tmp")); // cupsd empties it when it starts.
     process_ =
         spawn({"/usr/sbin/cupsd", "-f", "-c", folder_.path("cupsd.conf"), "-s", folder_.path("cups-files.conf")});
     int probe = -1;
@@ -122,6 +129,16 @@ void PrintServer::add_queue(const std::string& name, std::vector<std::string> op
 {
     options.insert(options.begin(), {"-p", name, "-v", "file:/dev/null"});
     lpadmin(std::move(options));
+}
+
+void PrintServer::add_driver_queue(const std::string& name, std::string_view ppd, const std::string& defaults) const
+{
+    add_queue(name, {"-P", folder_.write("driver.ppd", ppd), "-o", defaults});
+}
+
+void PrintServer::save_options(const std::string& name, const std::string& options) const
+{
+    run("/usr/bin/lpoptions", {"-p", name, "-o", options});
 }
 
 void PrintServer::remove_queue(const std::string& name) const

@@ -21,6 +21,10 @@ public:
 
     /// The options are those of lpadmin.
     void add_queue(const std::string& name, std::vector<std::string> options = {}) const;
+    /// The same with a driver, given as the text of its PPD file.
+    void add_driver_queue(const std::string& name, std::string_view ppd, const std::string& defaults) const;
+    /// As the user does with lpoptions.
+    void save_options(const std::string& name, const std::string& options) const;
     void remove_queue(const std::string& name) const;
 
     /// Takes connections on the socket and never answers them.
@@ -32,6 +36,9 @@ private:
 
     ScratchFolder folder_;
     ScopedVariable server_variable_{"CUPS_SERVER", socket_path()};
+    // Where lpoptions saves.
+    ScopedVariable home_variable_{"HOME", folder_.root().string()};
+    ScopedVariable root_variable_{"CUPS_SERVERROOT", folder_.root().string()};
     pid_t process_ = 0;
     int silent_socket_ = -1;
 };

@@ -4,10 +4,18 @@
 #include "tests/classes/printers/print_server.h"
 #include "tests/support/gtest/object_test.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 using host::Value;
 using testing::ElementsAre;
+
+/// All zero for a printer that does not exist.
+auto settings_of(std::string_view printer)
+{
+    return host::printer_information(printer).value_or(host::PrinterInformation{}).values;
+}
 
 struct NoPrinters : tests::ObjectTest {
     tests::PrintServer server;
@@ -109,11 +117,46 @@ TEST_F(NoPrinters, ASettingIsLookedUpByAFragment)
 
 TEST_F(TwoPrinters, TheHostReportsTheQueuesDefaults)
 {
-    EXPECT_THAT(host::printer_information("office").value().values,
-                ElementsAre(2, 9, 2970, 2100, 100, 3, 4, -1, 2, 3, 1200, 1, 1));
-    EXPECT_THAT(host::printer_information("Labels").value().values,
-                ElementsAre(1, 256, 800, 500, 100, 1, 15, -2, 1, 1, 300, 1, 0));
+    EXPECT_THAT(settings_of("office"), ElementsAre(2, 9, 2970, 2100, 100, 3, 4, -1, 2, 3, 1200, 1, 1));
+    EXPECT_THAT(settings_of("Labels"), ElementsAre(1, 256, 800, 500, 100, 1, 15, -2, 1, 1, 300, 1, 0));
     EXPECT_FALSE(host::printer_information("Other"));
+}
+
+/// A PPD file in which each option's first choice is its default.
+std::string laser_driver()
+{
+    const std::pair<const char*, std::vector<const char*>> options[] = {
+        {"PageSize", {"Letter", "A4.Fullbleed", "A5"}},
+        {"InputSlot", {"Upper", "Lower", "Manual"}},
+        {"Duplex", {"None", "DuplexNoTumble", "DuplexTumble"}},
+        {"Resolution", {"600dpi", "600x1200dpi"}},
+        {"ColorModel", {"RGB", "Gray"}},
+        {"Collate", {"False", "True"}},
+        {"cupsPrintQuality", {"Normal", "High"}},
+    };
+    std::string ppd = "*PPD-Adobe: \"4.3\"\n*NickName: \"Laser\"\n*ColorDevice: True\n";
+    for (const auto& [name, choices] : options) {
+        ppd += fmt::format("*OpenUI *{0}: PickOne\n*Default{0}: {1}\n", name, choices[0]);
+        for (const char* choice : choices)
+            ppd += fmt::format("*{} {}: \"\"\n", name, choice);
+        ppd += fmt::format("*CloseUI: *{}\n", name);
+    }
+    return ppd;
+}
+
+TEST_F(NoPrinters, TheUsersOptionsHoldOverTheServersAndThoseOverTheDrivers)
+{
+    server.start();
+    server.add_driver_queue("Laser", laser_driver(),
+                            "PageSize=A4.Fullbleed InputSlot=Lower Duplex=DuplexTumble Resolution=600x1200dpi "
+                            "ColorModel=Gray Collate=True cupsPrintQuality=High");
+    EXPECT_THAT(settings_of("laser"), ElementsAre(1, 9, 2970, 2100, 100, 1, 2, -1, 1, 3, 1200, 1, 1));
+
+    server.add_queue("Laser", {"-o", "copies-default=2 print-quality-default=3 collate-default=false"});
+    EXPECT_THAT(settings_of("laser"), ElementsAre(1, 9, 2970, 2100, 100, 2, 2, -4, 1, 3, 1200, 1, 0));
+
+    server.save_options("Laser", "landscape copies=4 media=a5 Duplex=DuplexNoTumble InputSlot=Manual ColorModel=RGB");
+    EXPECT_THAT(settings_of("laser"), ElementsAre(2, 11, 2100, 1480, 100, 4, 4, -4, 2, 2, 1200, 1, 0));
 }
 
 TEST_F(TwoPrinters, AreListedWithTheirSettings)
