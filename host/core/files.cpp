@@ -20,9 +20,14 @@ std::optional<std::string> read_text(std::string_view path)
     const auto bytes = read_bytes(path);
     if (!bytes)
         return std::nullopt;
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    std::string_view content = *bytes;
+    if (content.starts_with(byte_order_mark))
+        content.remove_prefix(byte_order_mark.size());
+
     std::string text;
-    text.reserve(bytes->size());
-    for (const char c : *bytes) {
+    text.reserve(content.size());
+    for (const char c : content) {
         if (c == '\n' && !text.ends_with('\r'))
             text += '\r';
         text += c;

@@ -12,7 +12,7 @@ bool file_exists(std::string_view path);
 /// The bytes as they are; nothing when the file cannot be read.
 std::optional<std::string> read_bytes(std::string_view path);
 
-/// The same, but a line that ends in a bare LF ends in CR LF.
+/// The same, but a line that ends in a bare LF ends in CR LF, and a UTF-8 byte-order mark at the start is left out.
 std::optional<std::string> read_text(std::string_view path);
 
 /// False when it failed; the old file then stays.
