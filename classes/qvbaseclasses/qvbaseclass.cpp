@@ -198,12 +198,12 @@ void qvbaseclass::Error(int number, const std::string& method, int line)
     host::message_box(report.box + closing, "Quorvane Error", host::Icon::stop);
 }
 
-void require_extension_library()
+bool require_extension_library()
 {
     if (host::is_library_loaded("qv_nxl"))
-        return;
+        return true;
     const std::string folder = host::start_folder();
-    host::load_library(folder.empty() ? "qv_nxl.nxl" : folder + "\\qv_nxl.nxl", host::Loading::in_addition);
+    return host::load_library(folder.empty() ? "qv_nxl.nxl" : folder + "\\qv_nxl.nxl", host::Loading::in_addition);
 }
 
 } // namespace classes

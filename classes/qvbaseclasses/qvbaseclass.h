@@ -110,7 +110,7 @@ struct Refusal {
     }
 };
 
-/// Loads qv_nxl from the start folder, unless it is loaded.
-void require_extension_library();
+/// Loads qv_nxl from the start folder, unless it is loaded. False, after a host error, when that failed.
+bool require_extension_library();
 
 } // namespace classes
