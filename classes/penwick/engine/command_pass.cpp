@@ -24,7 +24,7 @@ renderingengine::Code renderingengine::scan(const Optional& status, const Option
     std::optional<double> page;
     std::optional<Code> skipped;
     for (size_t number = 1; number <= std::min(lines, rvkscript.size()); ++number) {
-        rvkscriptcurrentline = static_cast<int>(number);
+        rvkscriptcurrentline = number;
         const ScriptLine line = rvkscript[number - 1]; // A copy, since a handler may replace the script.
         skipped.reset();
         if (line.command == Command::endjob)
@@ -40,7 +40,7 @@ renderingengine::Code renderingengine::scan(const Optional& status, const Option
             page = line.number();
             break;
         case Command::printpage:
-            if (const Code code = print_page(page))
+            if (const Code code = print_page(page, status, abort))
                 return code;
             break;
         default: skipped = describe_field(line);
@@ -98,14 +98,17 @@ std::optional<renderingengine::Code> renderingengine::describe_field(const Scrip
 }
 
 /// There is no page before the first PAGE line.
-renderingengine::Code renderingengine::print_page(std::optional<double> page)
+renderingengine::Code renderingengine::print_page(std::optional<double> page, const Optional& status,
+                                                  const Optional& abort)
 {
-    if (page) {
-        rvkcurrentpage = *page;
-        show(" Printing Page {}", host::whole_text(*page));
+    if (!page) {
+        rvkcurrentpage = false;
+        clear_status();
+        return GDIPLUS_ERROR_PARAMETER_ERROR;
     }
-    clear_status();
-    return page ? output(*page) : GDIPLUS_ERROR_PARAMETER_ERROR;
+    rvkcurrentpage = *page;
+    show(" Printing Page {}", host::whole_text(*page));
+    return output(*page, status, abort);
 }
 
 } // namespace classes

@@ -13,11 +13,32 @@ using std::trunc;
 
 namespace {
 
-FieldPainter::Outcome outcome_of(const gdiobject& object, std::string_view step)
+/// The steps of a field go on after one has failed, and the last failure counts.
+struct Steps {
+    FieldPainter::Outcome outcome;
+
+    void check(const gdiobject& object, std::string_view word)
+    {
+        if (!object.succeeded())
+            outcome = FailedStep{object.lasterrorcode.integer(), word};
+    }
+};
+
+void place(gdipoints_rectangle_f& rectangle, gdi::Rect box)
 {
-    if (object.succeeded())
-        return std::nullopt;
-    return FailedStep{object.lasterrorcode.integer(), step};
+    rectangle.clear();
+    rectangle.x1_assign(trunc(box.x));
+    rectangle.y1_assign(trunc(box.y));
+    rectangle.x2_assign(trunc(box.x + box.width));
+    rectangle.y2_assign(trunc(box.y + box.height));
+}
+
+/// A line of one pixel has no direction and would be drawn level, so an upright one gets a length too small to see.
+double lower_end(gdi::Rect box)
+{
+    constexpr double hint_of_length = 1e-6;
+    const double end = trunc(box.y + box.height - 1);
+    return end == trunc(box.y) ? end + hint_of_length : end;
 }
 
 /// As they are drawn: CR and LF side by side are one break, and a break at the end starts no line.
@@ -39,15 +60,17 @@ FieldPainter::Outcome FieldPainter::draw(const Field& field, const FieldOptions&
     const auto type = host::without_trailing_blanks(field.type);
     const gdi::Rect box = pixels_of(field);
     if (type == "clabel" || type == "singlelineeditbox")
-        return draw_text({std::string(host::trimmed(field.value))}, box, options);
+        return draw_text({.content = std::string(host::trimmed(field.value)), .checks_brush = type != "clabel"}, box,
+                         options);
     if (type == "multilineeditbox")
         return draw_text(multiline_text(field, options), box, options);
     if (type == "comment")
         return draw_text({options.comment_text()}, box, options);
+    const gdi::Point corner{trunc(box.x), trunc(box.y)};
     if (type == "hline")
-        return draw_line({box.x, box.y}, {box.x + box.width - 1, box.y}, box.height);
+        return draw_line(corner, {trunc(box.x + box.width - 1), corner.y}, box.height);
     if (type == "vline")
-        return draw_line({box.x, box.y}, {box.x, box.y + box.height - 1}, box.width);
+        return draw_line(corner, {corner.x, lower_end(box)}, box.width);
     if (type == "checkbox")
         return draw_check_mark(field);
     return std::nullopt;
@@ -79,40 +102,45 @@ double FieldPainter::font_size(const Text& text, double height, const FieldOptio
 
 FieldPainter::Outcome FieldPainter::draw_text(const Text& text, gdi::Rect box, const FieldOptions& options) const
 {
+    Steps steps;
     auto& font = graphics_.a_font;
     font.create(options.font_name.empty() ? style_.font_name : options.font_name, font_size(text, box.height, options),
                 options.bold ? GDIPLUS_FontStyle_FontStyleBold : style_.font_style, GDIPLUS_Unit_UnitPixel);
-    if (const auto failure = outcome_of(font, "Font"))
-        return failure;
+    steps.check(font, "Font");
 
     auto& rectangle = graphics_.gdipoints_rectangle_f1;
-    rectangle.x1_assign(trunc(box.x));
-    rectangle.y1_assign(trunc(box.y));
-    rectangle.x2_assign(trunc(box.x + box.width));
-    rectangle.y2_assign(trunc(box.y + box.height));
+    place(rectangle, box);
+    rectangle.rect_memoryallocate();
     rectangle.rect_set();
-    if (const auto failure = outcome_of(rectangle, "Rect"))
-        return failure;
+    steps.check(rectangle, "Rect");
 
     graphics_.a_stringformat.gdi_stringformatalign = options.alignment;
     graphics_.a_stringformat.gdi_stringformatlinealign = text.line_alignment;
     graphics_.a_brush.gdi_setsolidfillcolor(style_.ink);
-    if (const auto failure = outcome_of(graphics_.a_brush, "Brush"))
-        return failure;
+    if (text.checks_brush)
+        steps.check(graphics_.a_brush, "Brush");
 
-    graphics_.string_draw(text.content, font, rectangle, graphics_.a_stringformat, graphics_.a_brush);
-    return outcome_of(graphics_, "String Draw");
+    // Without its font this could only fail too, and hide the cause.
+    if (font.succeeded()) {
+        graphics_.string_draw(text.content, font, rectangle, graphics_.a_stringformat, graphics_.a_brush);
+        steps.check(graphics_, "String Draw");
+    }
+
+    rectangle.rect_memorydeallocate();
+    steps.check(rectangle, "Rect");
+    return steps.outcome;
 }
 
 FieldPainter::Outcome FieldPainter::draw_line(gdi::Point from, gdi::Point to, double thickness) const
 {
+    Steps steps;
     auto& pen = graphics_.a_pen;
     pen.gdi_pencolor = style_.ink;
     pen.gdi_penwidth = std::max(thickness, 1.0);
-    if (const auto failure = outcome_of(pen, "Line Draw"))
-        return failure;
-    graphics_.draw_line(pen.gdihandle(), trunc(from.x), trunc(from.y), trunc(to.x), trunc(to.y));
-    return outcome_of(graphics_, "Line Draw");
+    steps.check(pen, "Line Draw");
+    graphics_.draw_line(pen.gdihandle(), from.x, from.y, to.x, to.y);
+    steps.check(graphics_, "Line Draw");
+    return steps.outcome;
 }
 
 /// The place of each choice is a field of its own, such as "planvalue2" for the second choice of "plan".
@@ -129,7 +157,9 @@ FieldPainter::Outcome FieldPainter::draw_check_mark(const Field& checkbox) const
     graphics_.a_brush.gdi_setsolidfillcolor(style_.ink);
     graphics_.fill_rectangle(graphics_.a_brush.gdihandle(), trunc(box.x), trunc(box.y), trunc(box.height),
                              trunc(box.width));
-    return outcome_of(graphics_, "");
+    Steps steps;
+    steps.check(graphics_, "");
+    return steps.outcome;
 }
 
 } // namespace classes

@@ -46,6 +46,7 @@ private:
         /// The lines share the field's height.
         double lines = 1;
         int line_alignment = GDIPLUS_StringAlignment_StringAlignmentCenter;
+        bool checks_brush = true;
     };
 
     static Text multiline_text(const Field& field, const FieldOptions& options);

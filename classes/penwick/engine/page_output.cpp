@@ -1,15 +1,18 @@
 // One page: the field table is drawn on the job's bitmap, which is then saved.
 #include "classes/penwick/engine/renderingengine.h"
 
-#include "classes/penwick/engine/field_painter.h"
 #include "host/core/frontend.h"
 #include "host/core/value_text.h"
 
 namespace classes {
 
 /// A page without fields, sizes or a name gets no file, and is no error.
-renderingengine::Code renderingengine::output(double page)
+renderingengine::Code renderingengine::output(double page, const Optional& status, const Optional& abort)
 {
+    clear_status();
+    if (const Code code = accept_controls(status, abort))
+        return code;
+
     const std::string page_text = " Rendering Page " + host::whole_text(page);
     apply_font_fallbacks();
     if (!rvkrecord.holds_fields()) {
@@ -53,14 +56,9 @@ renderingengine::Code renderingengine::draw_fields(const std::string& page_text)
 
     for (size_t row = 1; row <= rvkrecord.rows(); ++row) {
         const Field& field = rvkrecord[row];
-        if (!host::is_blank(field.name)) {
-            const auto options = options_of(field);
-            const auto failure =
-                options ? painter.draw(field, *options) : FailedStep{GDIPLUS_ERROR_PARAMETER_ERROR, ""};
-            if (failure) {
-                show(" Script Error - Field {}, {} (Output)", field.name, failure->word);
-                return failure->code;
-            }
+        if (const auto failure = draw_field(painter, field)) {
+            show(" Script Error - Field {}, {} (Output)", field.name, failure->word);
+            return failure->code;
         }
         show("{} - Rendering {}% Done", page_text, 100 * row / rvkrecord.rows());
         if (is_abandoned())
@@ -69,24 +67,29 @@ renderingengine::Code renderingengine::draw_fields(const std::string& page_text)
     return no_error;
 }
 
-/// Nothing when the burster refuses the second list.
-std::optional<FieldOptions> renderingengine::options_of(const Field& field)
+FieldPainter::Outcome renderingengine::draw_field(const FieldPainter& painter, const Field& field)
 {
+    if (host::is_blank(field.name))
+        return std::nullopt;
+
     FieldOptions options;
     for (const std::string& token : bs_dechar_ref(field.extra))
         options.read_extra(token);
 
     auto tokens = host::Array::of({field.extra1});
-    if (host::contains(field.extra1, ";") && bs_burststring(field.extra1, ';', false, tokens) < 0)
-        return std::nullopt;
+    const bool is_refused = host::contains(field.extra1, ";") && bs_burststring(field.extra1, ';', false, tokens) < 0;
     for (const host::Value& token : tokens)
         options.read_extra1(token.text());
-    return options;
+    lasterrorcode = no_error; // Handlers would take the parsers' code of success for an error.
+
+    const auto failure = painter.draw(field, options);
+    return is_refused && !failure ? FailedStep{GDIPLUS_ERROR_PARAMETER_ERROR, ""} : failure;
 }
 
 renderingengine::Code renderingengine::save_page(double page, const std::string& page_text)
 {
-    const host::Value* file = page >= 1 && page <= rvkpages ? rvkbitmapnames.find(static_cast<size_t>(page)) : nullptr;
+    const host::Value* file =
+        page >= 1 && page <= rvkpages.number() ? rvkbitmapnames.find(static_cast<size_t>(page)) : nullptr;
     if (!file || host::is_blank(file->text())) {
         show("{} - Page name error", page_text);
         return no_error;
@@ -98,9 +101,10 @@ renderingengine::Code renderingengine::save_page(double page, const std::string&
         return code;
     }
 
-    // Events wait for the next text. After a save the screen is nearly always due, and would show nothing but blanks.
-    if (host::Object* status = statuscontrol())
-        status->set("value", "");
+    // Saving takes most of a page's time, so the screen is nearly always due now. Let it show a text, not the blank.
+    if (statuscontrol())
+        run_events();
+    clear_status();
     return no_error;
 }
 

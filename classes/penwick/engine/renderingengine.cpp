@@ -56,6 +56,11 @@ const host::ClassInfo& renderingengine::info()
         });
         return Value(true);
     };
+    const auto startup_refusal = [refusal](Self& self, host::Mismatch mismatch) {
+        if (!self.is_rendering_)
+            self.forget_last_job();
+        return refusal(self, mismatch);
+    };
     static const auto info = with_registers(host::describe<renderingengine, gdioutput>("renderingengine"))
                                  .property("rvkheight", &Self::rvkheight)
                                  .property("rvkwidth", &Self::rvkwidth)
@@ -81,7 +86,7 @@ const host::ClassInfo& renderingengine::info()
                                      "rvkrecord", [](Self& self) { return self.rvkrecord.as_array(); },
                                      [](Self& self, const Array& array) { self.rvkrecord = FieldTable(array); })
                                  .method("action", &Self::action_by_name)
-                                 .method("script_startup", &Self::script_startup, refusal)
+                                 .method("script_startup", &Self::script_startup, startup_refusal)
                                  .method("script_scan", &Self::script_scan, refusal)
                                  .method("script_output", &Self::script_output, refusal)
                                  .method("script_shutdown", &Self::script_shutdown)
@@ -97,6 +102,8 @@ void renderingengine::Init()
     rvkfontname = host::text_or_default(rvkfontname, default_font_name);
     rvkfontsize = host::number_or_default(rvkfontsize, default_font_size);
     rvkfontpercentage = host::number_or_default(rvkfontpercentage, default_font_percentage);
+    statuscontrol_assign(nullptr);
+    abortcontrol_assign(nullptr);
 }
 
 bool renderingengine::action(Array& pages, const Value& script_name, const Optional& script_source,
@@ -113,7 +120,7 @@ bool renderingengine::action(Array& pages, const Value& script_name, const Optio
             return end_failed_job(code, "Scan/Output");
 
         pages = rvkbitmapnames;
-        if (pages.size() != static_cast<size_t>(rvkpages))
+        if (rvkpages != pages.size())
             show(" Image Transfer Failure (Shutdown)");
         uncreateeverything();
         return no_error;
@@ -157,11 +164,7 @@ void renderingengine::script_scan(const Optional& status, const Optional& abort)
 
 void renderingengine::script_output(double page, const Optional& status, const Optional& abort)
 {
-    exclusively([&] {
-        clear_status();
-        const Code code = accept_controls(status, abort);
-        return code ? code : output(page);
-    });
+    exclusively([&] { return output(page, status, abort); });
 }
 
 void renderingengine::script_shutdown()

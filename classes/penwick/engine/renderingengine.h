@@ -9,7 +9,7 @@
 #pragma once
 
 #include "classes/gdiplus/gdioutput.h"
-#include "classes/penwick/engine/field_options.h"
+#include "classes/penwick/engine/field_painter.h"
 #include "classes/penwick/engine/field_table.h"
 #include "classes/penwick/engine/script.h"
 
@@ -61,16 +61,18 @@ public:
     double rvkfontstyle = GDIPLUS_FontStyle_FontStyleRegular;
     /// Of lines and fills too.
     double rvkfontcolor = 0;
-    // Kept for callers; neither changes the drawing.
-    std::string rvkprintername;
-    double rvkimageorientation = GDIPLUS_Output_Orientation_Portrait;
+
+    // Kept for callers, and false until a job sets them; none changes the drawing.
+    host::Value rvkprintername;
+    host::Value rvkimageorientation;
+    host::Value rvkscriptcurrentline;
+    host::Value rvkcurrentpage;
 
     // The job.
     Script rvkscript;
     int rvkreportlines = 0;
-    int rvkscriptcurrentline = 0;
-    int rvkpages = 0;
-    double rvkcurrentpage = 0;
+    /// False in a new engine.
+    host::Value rvkpages;
     host::Array rvkbitmapnames{1};
     FieldTable rvkrecord;
     /// The field that the script is describing. Its members are published as rvkfieldname and so on.
@@ -109,24 +111,25 @@ private:
     static uint32_t opaque(double host_colour) { return hstcolor2argb(host::low_32_bits(host_colour)); }
 
     // settings_pass.cpp
+    void forget_last_job();
     Code start_up(const host::Value& script_name, const Optional& script_source, const Optional& status,
                   const Optional& abort);
     Code read_settings(const std::string& text);
     void show_burst_failure(bool has_no_lines);
     Code apply_setting(const ScriptLine& line);
     void start_new_job();
-    Code create_drawing_objects();
+    const gdiobject* create_drawing_objects();
 
     // command_pass.cpp
     Code scan(const Optional& status, const Optional& abort);
     std::optional<Code> describe_field(const ScriptLine& line);
-    Code print_page(std::optional<double> page);
+    Code print_page(std::optional<double> page, const Optional& status, const Optional& abort);
 
     // page_output.cpp
-    Code output(double page);
+    Code output(double page, const Optional& status, const Optional& abort);
     void apply_font_fallbacks();
     Code draw_fields(const std::string& page_text);
-    std::optional<FieldOptions> options_of(const Field& field);
+    FieldPainter::Outcome draw_field(const FieldPainter& painter, const Field& field);
     Code save_page(double page, const std::string& page_text);
 
     bool is_rendering_ = false;

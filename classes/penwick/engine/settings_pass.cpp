@@ -32,23 +32,19 @@ double font_style(const ScriptLine& line)
     return host::call_function("SCRIPT_RenderingStyleToConstant", {line.data}).number();
 }
 
-int first_failure(std::initializer_list<const gdiobject*> objects)
-{
-    for (const auto* object : objects) {
-        if (!object->succeeded())
-            return object->lasterrorcode.integer();
-    }
-    return GDIPLUS_ERROR_NO_ERROR;
-}
-
 } // namespace
 
-renderingengine::Code renderingengine::start_up(const Value& script_name, const Optional& script_source,
-                                                const Optional& status, const Optional& abort)
+void renderingengine::forget_last_job()
 {
     rvkrecord.cut_to_first_row();
     rvkbitmapnames.resize(1);
     rvkpages = 0;
+}
+
+renderingengine::Code renderingengine::start_up(const Value& script_name, const Optional& script_source,
+                                                const Optional& status, const Optional& abort)
+{
+    forget_last_job();
     clear_status();
 
     if ((!script_name.is_text() && !script_name.is_object()) || (script_source && !script_source->is_text()))
@@ -68,12 +64,17 @@ renderingengine::Code renderingengine::start_up(const Value& script_name, const 
 
     if (rvkpages == 0)
         return GDIPLUS_ERROR_SCRIPT_CONTENT_ERROR;
-    if (!randomfilenames(rvkbitmapnames, rvkpages, "", "GDI", "bmp"))
+    if (!randomfilenames(rvkbitmapnames, rvkpages.integer(), "", "GDI", "bmp"))
         return GDIPLUS_ERROR_SCRIPT_INTERNAL_ERROR;
     if (std::min({rvkheight, rvkwidth, rvksheight, rvkswidth}) < 1)
         return GDIPLUS_ERROR_SCRIPT_INTERNAL_ERROR;
-    if (const Code code = create_drawing_objects())
-        return code;
+    if (const gdiobject* failed = create_drawing_objects())
+        return failed->lasterrorcode.integer();
+    for (auto* rectangle : {&gdigraphics1.gdipoints_rectangle_f1, &gdigraphics1.string_boundingbox}) {
+        rectangle->rect_memoryallocate();
+        if (rectangle->gdihandle() == 0)
+            return GDIPLUS_ERROR_MEMORY_NOT_ALLOCATED;
+    }
 
     show(" Initialization Complete");
     return no_error;
@@ -97,6 +98,7 @@ renderingengine::Code renderingengine::read_settings(const std::string& text)
         if (is_abandoned())
             return interrupted;
         parseonchar_ref(lines[static_cast<size_t>(number)].text(), "=", before, after);
+        lasterrorcode = no_error; // A line needs no "=".
         if (const Code code = apply_setting(rvkscript.emplace_back(before, after)))
             return code;
         show(" Initializing Script Engine, Line {} Of {}", number, count);
@@ -120,7 +122,7 @@ renderingengine::Code renderingengine::apply_setting(const ScriptLine& line)
 {
     switch (line.command) {
     case Command::startjob: start_new_job(); break;
-    case Command::newpage: rvkpages = host::whole(rvkpages + 1.0); break;
+    case Command::newpage: rvkpages = rvkpages.number() + 1; break;
     case Command::hsize: rvkwidth = line.number(); break;
     case Command::vsize: rvkheight = line.number(); break;
     case Command::shsize: rvkswidth = line.number(); break;
@@ -163,41 +165,45 @@ void renderingengine::start_new_job()
     registers = {};
 }
 
-renderingengine::Code renderingengine::create_drawing_objects()
+/// Stops at the first object that fails, and answers it.
+const gdiobject* renderingengine::create_drawing_objects()
 {
     gdigraphics& graphics = gdigraphics1;
     const uint32_t ink = opaque(rvkfontcolor);
 
-    graphics.a_brush.obj_brushcolor_set(ink);
     graphics.a_brush.create();
-    graphics.a_pen.create(ink, 1, GDIPLUS_Unit_UnitPixel);
-    graphics.a_stringformat.create();
-    gdiimage_bmp1.create(rvkheight, rvkwidth);
-    if (const Code code = first_failure({&graphics.a_brush, &graphics.a_pen, &gdiimage_bmp1, &graphics.a_stringformat}))
-        return code;
+    if (!graphics.a_brush.succeeded())
+        return &graphics.a_brush;
+    graphics.a_brush.gdi_setsolidfillcolor(ink);
 
-    graphics.a_stringformat.gdi_stringformatlinealign = GDIPLUS_StringAlignment_StringAlignmentCenter;
-    graphics.a_stringformat.gdi_stringformattrimming = GDIPLUS_StringTrimming_StringTrimmingCharacter;
-    graphics.a_stringformat.gdi_stringformatflags = GDIPLUS_StringFormatFlags_StringFormatFlagsNoWrap;
+    graphics.a_pen.create(ink, 1, GDIPLUS_Unit_UnitPixel);
+    if (!graphics.a_pen.succeeded())
+        return &graphics.a_pen;
+
+    gdiimage_bmp1.create(rvkheight, rvkwidth);
+    if (!gdiimage_bmp1.succeeded())
+        return &gdiimage_bmp1;
     gdiimage_bmp1.gdi_horizontalresolution = dots_per_inch;
     gdiimage_bmp1.gdi_verticalresolution = dots_per_inch;
 
     graphics.createfromimage(gdiimage_bmp1.gdihandle());
     if (!graphics.succeeded())
-        return graphics.lasterrorcode.integer();
+        return &graphics;
     graphics.gdi_smoothingmode = GDIPLUS_SmoothingMode_SmoothingModeHighQuality;
     graphics.gdi_compositingquality = GDIPLUS_Compositingquality_compositingqualityhighquality;
     graphics.gdi_textrenderinghint = GDIPLUS_TextRenderingHint_TextRenderingHintSingleBitPerPixelGridFit;
     graphics.gdip_clear(opaque(rvkbitmapbackground));
     if (!graphics.succeeded())
-        return graphics.lasterrorcode.integer();
+        return &graphics;
 
-    for (auto* rectangle : {&graphics.gdipoints_rectangle_f1, &graphics.string_boundingbox}) {
-        rectangle->rect_memoryallocate();
-        if (rectangle->gdihandle() == 0)
-            return GDIPLUS_ERROR_MEMORY_NOT_ALLOCATED;
-    }
-    return no_error;
+    gdistringformat& format = graphics.a_stringformat;
+    format.create();
+    if (!format.succeeded())
+        return &format;
+    format.gdi_stringformatlinealign = GDIPLUS_StringAlignment_StringAlignmentCenter;
+    format.gdi_stringformattrimming = GDIPLUS_StringTrimming_StringTrimmingCharacter;
+    format.gdi_stringformatflags = GDIPLUS_StringFormatFlags_StringFormatFlagsNoWrap;
+    return nullptr;
 }
 
 } // namespace classes

@@ -35,12 +35,12 @@ TEST_F(Job, TellsItsProgress)
 
     ASSERT_EQ(texts.at(2), " Initializing Script Engine, Line 1 Of 7");
     texts.erase(texts.begin() + 2, texts.begin() + 9);
-    EXPECT_THAT(texts,
-                ElementsAre("", " Initializing Script Engine", "", " Initialization Complete", "",
-                            " Parsing report script", " Starting New Page", " Scanning Script - 14% Done",
-                            " Building Image 1st", " Scanning Script - 28% Done", " Printing Page 1", "",
-                            " Rendering Page 1 - Rendering 100% Done", " Scanning Script - 57% Done",
-                            " Ending Page Build", " Scanning Script - 71% Done", " Scan/Output Operation Finished"));
+    EXPECT_THAT(texts, ElementsAre("", " Initializing Script Engine", "", " Initialization Complete", "",
+                                   " Parsing report script", " Starting New Page", " Scanning Script - 14% Done",
+                                   " Building Image 1st", " Scanning Script - 28% Done", " Printing Page 1", "",
+                                   " Rendering Page 1 - Rendering 100% Done", " Rendering Page 1 - Rendering 100% Done",
+                                   "", " Scanning Script - 57% Done", " Ending Page Build",
+                                   " Scanning Script - 71% Done", " Scan/Output Operation Finished"));
     EXPECT_FALSE(holds_drawing_objects());
 }
 
@@ -68,6 +68,32 @@ TEST_F(Job, AFailureLeavesItsCodeAndTextAndNothingElse)
     }
     EXPECT_EQ(pages, Array::of({"untouched"}));
     EXPECT_TRUE(wrote_nothing());
+}
+
+TEST_F(Job, TheLastFailingStepOfAFieldCounts)
+{
+    on_events = [&] {
+        if (status_text() == " Printing Page 1") {
+            engine->gdigraphics1.a_brush.uncreate();
+            engine->gdigraphics1.gdipoints_rectangle_f1.rect_memorydeallocate();
+        }
+    };
+    const std::tuple<const char*, const char*, std::string> cases[] = {
+        {"comment", "", "String Draw"},
+        {"comment", "FIELDEXTRAVALUE=font=No Such Font", "Brush"},
+        {"clabel", "FIELDEXTRAVALUE=font=No Such Font|FIELDEXTRAVALUE1=;", "Font"},
+        {"hline", "FIELDEXTRAVALUE1=;", ""},
+    };
+    for (const auto& [type, lines, word] : cases) {
+        EXPECT_NE(run(page_of(field("a", type, "0,0,9,9", lines))), 0);
+        EXPECT_EQ(status_text(), " Script Error - Field a, " + word + " (Output)");
+    }
+}
+
+TEST_F(Job, AByteOrderMarkHidesNoCommand)
+{
+    const auto path = scratch.write("marked.txt", "\xEF\xBB\xBFNEWPAGE\nBITMAP=20,40\nSVSIZE=20\nSHSIZE=40\n");
+    EXPECT_TRUE(engine->action(pages, path));
 }
 
 TEST_F(Job, AFailedSaveLeavesNoPartOfAFile)
@@ -123,7 +149,8 @@ TEST_F(Job, NamesEveryPageAndSavesThoseThatItCan)
 
 TEST_F(Job, SettingsOutlastTheJobUnlessStartjobResetsThem)
 {
-    EXPECT_EQ(engine->get("rvkfontname"), false);
+    for (const char* unset : {"rvkfontname", "rvkpages", "rvkprintername", "rvkimageorientation", "rvkcurrentpage"})
+        EXPECT_EQ(engine->get(unset), false) << unset;
     ASSERT_EQ(run("MYFONTSIZE=20|MYFONTPERCENT=30|STARTJOB|BITMAP=60,80|SVSIZE=1|SHSIZE=1|MYFONTCOLOR=1,2,3,4|"
                   "MYFONTSTYLE=Bold Italic|NEWPAGE|NEWPAGE"),
               0);

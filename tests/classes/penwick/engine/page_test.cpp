@@ -21,6 +21,7 @@ TEST_F(Page, LinesAreScaledToTheBitmap)
     const std::pair<std::string, Box> cases[] = {
         {field("a", "hline", "10,20,30,0.5"), {10, 20, 39, 20}},
         {field("a", "vline", "10,20,3,30"), {9, 20, 11, 49}},
+        {field("a", "vline", "10,20,5,1"), {8, 20, 12, 20}},
         {"SHSIZE=100|SVSIZE=100|" + field("a", "hline", "10.3,20,30,0.5"), {41, 40, 160, 40}},
         {field("a", "hline", "-50,0,100000,1"), {0, 0, 399, 0}},
     };
