@@ -33,6 +33,8 @@ void ProgramTest::TearDown()
 
 void ProgramTest::start()
 {
+    if (program)
+        screen.restart_window_manager();
     program = stage.start_penwick();
     const auto picture = splash();
     screen.click(picture.area);

@@ -90,7 +90,7 @@ TEST_F(StartAndEnd, AMaximisedWindowKeepsThePlacementItStartedWith)
     start();
     ASSERT_SOON(main_window().is_maximised);
     toggle();
-    EXPECT_SOON(main_window().area == normal);
+    EXPECT_SOON(main_window().area == normal) << main_window().area << " is not " << normal;
     exit_by_menu();
     EXPECT_EQ(setting("lastScreenState"), 0);
 }

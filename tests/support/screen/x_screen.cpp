@@ -106,11 +106,19 @@ XScreen::XScreen(const std::filesystem::path& folder)
                fmt::format("{}x{}x24", whole.width, whole.height)},
               folder, folder / "Xvfb.log"),
       display_("DISPLAY", display_of(server_)),
-      connection_(std::make_unique<Connection>()),
-      window_manager_(window_manager_command(folder), folder, folder / "openbox.log")
+      connection_(std::make_unique<Connection>())
 {
-    if (!eventually([&] { return std::filesystem::exists(folder / "openbox.ready"); }))
-        throw std::runtime_error("openbox did not start: " + window_manager_.output());
+    restart_window_manager();
+}
+
+void XScreen::restart_window_manager()
+{
+    const auto ready = folder_ / "openbox.ready";
+    window_manager_.reset();
+    std::filesystem::remove(ready);
+    window_manager_.emplace(window_manager_command(folder_), folder_, folder_ / "openbox.log");
+    if (!eventually([&] { return std::filesystem::exists(ready); }))
+        throw std::runtime_error("openbox did not start: " + window_manager_->output());
 }
 
 XScreen::~XScreen() = default;

@@ -47,6 +47,10 @@ public:
     explicit XScreen(const std::filesystem::path& folder);
     ~XScreen();
 
+    /// A program's next run gets the same window numbers, and a window manager that is slow to forget the old
+    /// windows would take the new ones for them.
+    void restart_window_manager();
+
     /// Those that the window manager looks after, oldest first.
     std::vector<XWindow> windows() const;
     /// Whether a menu or another window without a frame of the window manager's is up.
@@ -68,7 +72,7 @@ private:
     Process server_;
     ScopedVariable display_;
     std::unique_ptr<Connection> connection_;
-    Process window_manager_;
+    std::optional<Process> window_manager_;
 };
 
 } // namespace tests
