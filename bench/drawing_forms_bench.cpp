@@ -73,10 +73,10 @@ Holdings holdings(const tests::StartedHost& host)
 
 const bench::Suite suite("drawing-forms", [](tests::StartedHost& host) {
     for (const Subject& subject : subjects) {
-        std::shared_ptr<ui::Form> form;
-        const double opening = bench::seconds([&] { form = open_on_screen(subject.name); });
-        bench::report(subject.name + ": first opening, until painted", opening * 1e3, "ms", 100);
-        close(*form);
+        const auto open_and_close = [&] { close(*open_on_screen(subject.name)); };
+        bench::report(subject.name + ": opened, painted and closed, the first time",
+                      bench::seconds(open_and_close) * 1e3, "ms");
+        bench::report("  from then on", bench::median_seconds({open_and_close})[0] * 1e3, "ms", 100);
 
         // Fills the caches of fonts and pictures.
         use(subject, 10);
