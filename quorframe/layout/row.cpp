@@ -52,6 +52,7 @@ ceditbox& Row::number_box(std::string name, int width, std::string help, std::st
 {
     ceditbox& box = text_box(std::move(name), width, std::move(help), std::move(command));
     box.Edit1.alignment = ui::Alignment::right;
+    box.Edit1.disabledbackcolor = ui::theme::track;
     return box;
 }
 
