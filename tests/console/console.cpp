@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ostream>
 
 namespace console {
@@ -83,6 +84,7 @@ void Console::register_functions()
     host::register_untyped_program("text", text);
     host::register_program("answer", [this](const Value& answer) { answers_.push_back(answer); });
     host::register_program("functions", functions);
+    host::register_program("status_text", host::status_text);
 }
 
 void Console::run(std::string_view statement)
@@ -142,7 +144,11 @@ int Console::choose_colour(int preset)
 
 std::optional<size_t> Console::choose_from_menu(const Menu& menu)
 {
-    return user().choose_from_menu(menu);
+    const auto answer = next_answer();
+    if (!answer)
+        return user().choose_from_menu(menu);
+    const auto prompt = std::ranges::find(menu.prompts, answer->text());
+    return prompt == menu.prompts.end() ? std::nullopt : std::optional<size_t>(prompt - menu.prompts.begin());
 }
 
 } // namespace console
