@@ -130,7 +130,7 @@ Value incdec::step(const host::Args& args, Direction direction)
     const Value& data = args[1];
     const auto request = read_request(args);
     const std::string text = dtostring(data);
-    if (!request || text == too_wide || (data.is_number() && text.starts_with('*')))
+    if (!request || (data.is_number() && text.starts_with('*')))
         return data;
     const auto stepped = step_text(text, *request, direction);
     if (!stepped)
@@ -146,7 +146,7 @@ std::optional<std::string> incdec::step_text(const std::string& text, const Requ
     case 'L': return host::same_text(host::upper(text), "T") ? "F" : "T";
     case 'D': return step_date(text, direction);
     case 'N':
-    case 'F': return step_number(text, request.rule, direction);
+    case 'F': return text == too_wide ? std::nullopt : step_number(text, request.rule, direction);
     default: return odometer_.step(text, request.rule, direction);
     }
 }

@@ -41,6 +41,7 @@ ccheckbox::ccheckbox()
 void ccheckbox::Init()
 {
     DataControl::Init();
+    normalise_texts({"mypchangecommand"});
     mykeypress = host::number_or_default(mykeypress, 0);
 }
 

@@ -1,16 +1,18 @@
 #include "quorframe/ccspinner.h"
 
 #include "host/core/class_info.h"
+#include "quorframe/converting.h"
 
 namespace quorframe {
 
 const host::ClassInfo& ccspinner::info()
 {
-    static const auto info = host::describe<ccspinner, DataControl>("ccspinner")
-                                 .property("mydisplaymask", &ccspinner::mydisplaymask)
-                                 .property("myselectallonfocus", &ccspinner::myselectallonfocus)
-                                 .stored({"mymask"}, "")
-                                 .method("settodefault", &ccspinner::settodefault);
+    static const auto info =
+        host::describe<ccspinner, DataControl>("ccspinner")
+            .property("mydisplaymask", &ccspinner::mydisplaymask, converting(&ccspinner::mydisplaymask))
+            .property("myselectallonfocus", &ccspinner::myselectallonfocus)
+            .stored({"mymask"}, "")
+            .method("settodefault", &ccspinner::settodefault);
     return info;
 }
 
@@ -29,6 +31,12 @@ ccspinner::ccspinner()
         end_editing();
         Spinner1.format = mydisplaymask;
     };
+}
+
+void ccspinner::Init()
+{
+    DataControl::Init();
+    normalise_texts({"mymask", "mydisplaymask"});
 }
 
 host::Value ccspinner::setup(std::string_view script_name, std::string_view file)

@@ -21,6 +21,7 @@ public:
     host::Value setup(std::string_view script_name, std::string_view file) override;
 
 protected:
+    void Init() override;
     Step step_of(const ui::KeyEvent& key) const override { return step_of_ctrl_key(key); }
 };
 

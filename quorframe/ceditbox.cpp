@@ -6,6 +6,7 @@
 #include "host/core/statement.h"
 #include "host/core/value_text.h"
 #include "host/ui/form.h"
+#include "quorframe/converting.h"
 #include "quorframe/key_table.h"
 #include "quorframe/menu_table.h"
 
@@ -28,7 +29,7 @@ const host::ClassInfo& ceditbox::info()
                                  .property("myselectallonfocus", &ceditbox::myselectallonfocus)
                                  .property("saveonprogrammaticchange", &ceditbox::saveonprogrammaticchange)
                                  .property("multilinebox", &ceditbox::multilinebox)
-                                 .property("myrightclick", &ceditbox::myrightclick)
+                                 .property("myrightclick", &ceditbox::myrightclick, converting(&ceditbox::myrightclick))
                                  .property("workarray", &ceditbox::workarray)
                                  .stored({"arrowupkey", "arrowdownkey"}, "")
                                  .method("settodefault", &ceditbox::settodefault)
@@ -58,7 +59,7 @@ ceditbox::ceditbox()
 void ceditbox::Init()
 {
     TextField::Init();
-    empty_if_blank({&myrightclick});
+    normalise_texts({"myrightclick", "arrowdownkey", "arrowupkey"});
 }
 
 const KeyTable& ceditbox::keys() const

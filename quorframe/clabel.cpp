@@ -1,13 +1,15 @@
 #include "quorframe/clabel.h"
 
 #include "host/core/class_info.h"
+#include "quorframe/converting.h"
 #include "quorframe/key_table.h"
 
 namespace quorframe {
 
 const host::ClassInfo& clabel::info()
 {
-    static const auto info = host::describe<clabel, qvbase>("clabel").property("mydblclick", &clabel::mydblclick);
+    static const auto info = host::describe<clabel, qvbase>("clabel").property("mydblclick", &clabel::mydblclick,
+                                                                               converting(&clabel::mydblclick));
     return info;
 }
 

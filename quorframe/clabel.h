@@ -26,7 +26,7 @@ public:
 
 protected:
     /// Leaves out the root's creation.
-    void Init() override { empty_if_blank({&mydblclick}); }
+    void Init() override { normalise_texts({"mydblclick"}); }
 };
 
 } // namespace quorframe

@@ -1,13 +1,14 @@
 #include "quorframe/clistbox.h"
 
 #include "host/core/class_info.h"
+#include "quorframe/converting.h"
 
 namespace quorframe {
 
 const host::ClassInfo& clistbox::info()
 {
-    static const auto info =
-        host::describe<clistbox, ListControl>("clistbox").property("mydblclick", &clistbox::mydblclick);
+    static const auto info = host::describe<clistbox, ListControl>("clistbox")
+                                 .property("mydblclick", &clistbox::mydblclick, converting(&clistbox::mydblclick));
     return info;
 }
 
@@ -15,6 +16,12 @@ clistbox::clistbox()
 {
     List1.on_got_focus = [this] { handle_mouse_move(std::nullopt); };
     List1.on_double_click = [this] { DblClick(); };
+}
+
+void clistbox::Init()
+{
+    ListControl::Init();
+    normalise_texts({"mydblclick"});
 }
 
 void clistbox::DblClick()

@@ -17,6 +17,7 @@ public:
     void DblClick() override;
 
 protected:
+    void Init() override;
     ui::ListInput& list() const override { return List1; }
 };
 

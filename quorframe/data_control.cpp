@@ -4,6 +4,7 @@
 #include "host/core/registry.h"
 #include "host/core/value_text.h"
 #include "host/ui/form.h"
+#include "quorframe/converting.h"
 
 namespace quorframe {
 
@@ -11,7 +12,7 @@ const host::ClassInfo& DataControl::info()
 {
     static const auto info = host::describe<DataControl, qvbase>("datacontrol")
                                  .property("mydefault", &DataControl::mydefault)
-                                 .property("myincdec", &DataControl::myincdec)
+                                 .property("myincdec", &DataControl::myincdec, converting(&DataControl::myincdec))
                                  .property("mykeypress", &DataControl::mykeypress);
     return info;
 }
@@ -32,9 +33,7 @@ void DataControl::take_as_input(ui::Input& input)
 void DataControl::Init()
 {
     Composite::Init();
-    empty_if_blank({&myincdec});
-    mydefault = host::text_or_default(mydefault, "");
-    mykeypress = host::text_or_default(mykeypress, "");
+    normalise_texts({"myincdec", "mydefault", "mykeypress"});
 }
 
 host::Value DataControl::value()

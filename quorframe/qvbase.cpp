@@ -2,10 +2,12 @@
 
 #include "host/core/class_info.h"
 #include "host/core/error_explanations.h"
+#include "host/core/files.h"
 #include "host/core/frontend.h"
 #include "host/core/registry.h"
 #include "host/core/value_text.h"
 #include "host/ui/form.h"
+#include "quorframe/converting.h"
 #include "quorframe/text_numbers.h"
 
 #include <fmt/core.h>
@@ -52,6 +54,14 @@ std::pair<std::string_view, std::string_view> around(char separator, std::string
     return {text.substr(0, found), text.substr(found + 1)};
 }
 
+/// Without a drive the path goes on from the start folder. A native one that finds no table there stands for itself.
+std::string table_path(std::string_view path)
+{
+    const bool has_drive = path.size() > 1 && path[1] == ':';
+    const std::string below_start = host::start_folder() + std::string(path);
+    return has_drive || (path.starts_with('/') && !host::file_exists(below_start)) ? std::string(path) : below_start;
+}
+
 ui::MouseEvent mouse_event(const Args& args)
 {
     return {args[1].integer(), args[2].integer(), args[3].integer(), args[4].integer()};
@@ -74,24 +84,24 @@ const host::ClassInfo& qvbase::info()
             .property(
                 "library", [](qvbase&) { return "qvv1"; }, [](qvbase&, const Value&) {})
             .property("myhelptext", &qvbase::myhelptext)
-            .property("mykccommand", &qvbase::mykccommand)
-            .property("myichangecommand", &qvbase::myichangecommand)
-            .property("mygotfocus", &qvbase::mygotfocus)
-            .property("mylostfocus", &qvbase::mylostfocus)
-            .property("mymousemove", &qvbase::mymousemove)
+            .property("mykccommand", &qvbase::mykccommand, converting(&qvbase::mykccommand))
+            .property("myichangecommand", &qvbase::myichangecommand, converting(&qvbase::myichangecommand))
+            .property("mygotfocus", &qvbase::mygotfocus, converting(&qvbase::mygotfocus))
+            .property("mylostfocus", &qvbase::mylostfocus, converting(&qvbase::mylostfocus))
+            .property("mymousemove", &qvbase::mymousemove, converting(&qvbase::mymousemove))
             .property("mousemoveusecallback", &qvbase::mousemoveusecallback)
             .property("mouseisdown", &qvbase::mouseisdown)
             .property("passmousewheel", &qvbase::passmousewheel)
             .property("ignoretabs", &qvbase::ignoretabs)
-            .property("mytype", &qvbase::mytype)
+            .property("mytype", &qvbase::mytype, converting(&qvbase::mytype))
             .property("hasdefault", &qvbase::hasdefault)
             .property("searchable", &qvbase::searchable)
             .property("hasreptdestination", &qvbase::hasreptdestination)
             .property("hasstorage", &qvbase::hasstorage)
             .property("imdirty", &qvbase::imdirty)
-            .property("myname", &qvbase::myname)
-            .property("mystoragename", &qvbase::mystoragename)
-            .property("mycfgpath", &qvbase::mycfgpath)
+            .property("myname", &qvbase::myname, converting(&qvbase::myname))
+            .property("mystoragename", &qvbase::mystoragename, converting(&qvbase::mystoragename))
+            .property("mycfgpath", &qvbase::mycfgpath, converting(&qvbase::mycfgpath))
             .property("oldvalue", &qvbase::oldvalue)
             .property("setoldvaluetoloadorcurrent", &qvbase::setoldvaluetoloadorcurrent)
             .property("dequotelevel", &qvbase::dequotelevel)
@@ -129,6 +139,7 @@ const host::ClassInfo& qvbase::info()
                     [](qvbase&, const Args& args) { return host::number_or_default(args[1], args[2]); })
             .method(
                 "errorexplanation", [](qvbase&, int number) { return errorexplanation(number); }, host::Answer{""})
+            .method("init", &qvbase::Init)
             .method("error", &qvbase::Error)
             .method("mousemovecallback",
                     [](qvbase& self, const Args& args) { return self.mousemovecallback(mouse_event(args)); })
@@ -152,9 +163,10 @@ qvbase::qvbase()
 
 void qvbase::Init()
 {
-    empty_if_blank(
-        {&mygotfocus, &myichangecommand, &mykccommand, &mylostfocus, &myname, &mytype, &mycfgpath, &mymousemove});
+    normalise_texts({"myfname", "mygotfocus", "myichangecommand", "mykccommand", "mylostfocus", "myname",
+                     "myreptdestination", "mytype", "mycfgpath", "mymousemove"});
     errorline.clear();
+    set("mytaborder", host::number_or_default(get("mytaborder"), 0));
     passmousewheel = host::number_or_default(passmousewheel, 0);
     mouseisdown = false;
     mousemoveusecallback = false;
@@ -171,12 +183,10 @@ void qvbase::member_added(Object& member)
     Container::member_added(member);
 }
 
-void qvbase::empty_if_blank(std::initializer_list<std::string*> texts)
+void qvbase::normalise_texts(std::initializer_list<std::string_view> properties)
 {
-    for (std::string* text : texts) {
-        if (host::is_blank(*text))
-            text->clear();
-    }
+    for (const auto property : properties)
+        set(property, host::text_or_default(get(property), ""));
 }
 
 void qvbase::action_assign(std::string_view verb)
@@ -201,18 +211,15 @@ void qvbase::action_assign(std::string_view verb)
 
 std::optional<qvbase::Storage> qvbase::storage_for(std::string_view file, std::string_view key) const
 {
-    std::string path(host::is_blank(file) ? mycfgpath : file);
+    const std::string_view path = host::is_blank(file) ? mycfgpath : file;
     if (host::is_blank(path))
         return std::nullopt;
-    const bool is_absolute = path.starts_with('/') || (path.size() > 1 && path[1] == ':');
-    if (!is_absolute)
-        path.insert(0, host::start_folder());
 
     for (const std::string* fallback : {&mystoragename, &myname, &name}) {
         if (host::is_blank(key))
             key = *fallback;
     }
-    return Storage{std::move(path), std::string(key)};
+    return Storage{table_path(path), std::string(key)};
 }
 
 void qvbase::loadcfg(std::string_view file, std::string_view key)

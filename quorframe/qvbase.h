@@ -106,7 +106,8 @@ protected:
     void pass_wheel_of(ui::Control& part);
 
     std::vector<ui::Shape*> borders() const { return {&topBorder, &bottomBorder, &leftBorder, &rightBorder}; }
-    static void empty_if_blank(std::initializer_list<std::string*> texts);
+    /// For creation handlers: a number becomes its text, and a blank text the empty one.
+    void normalise_texts(std::initializer_list<std::string_view> properties);
 
 private:
     struct Storage {

@@ -15,7 +15,6 @@ qvvscrolbar::qvvscrolbar()
     : ThumbBar(Axis::vertical, {"goUpBtn", "topupbutton.bmp", "topdownbutton.bmp"},
                {"goDownBtn", "bottomupbutton.bmp", "bottomdownbutton.bmp"}, "narrowthumb.bmp")
 {
-    valuechanged = true;
     move({0, 0, thickness, 200});
 }
 

@@ -42,6 +42,13 @@ ui::CommandButton& ThumbBar::add_arrow(Arrow arrow)
     return button;
 }
 
+void ThumbBar::Init()
+{
+    qvscrollbar::Init();
+    imsliding = false;
+    valuechanged = axis_ == Axis::vertical;
+}
+
 void ThumbBar::Resize()
 {
     const int end = std::max(along(width, height), 2 * thickness) - thickness;
@@ -112,6 +119,7 @@ void ThumbBar::drag_thumb(const ui::MouseEvent& event)
     const double wanted = std::clamp(oldposition + moved, first, last);
     if (wanted == oldposition && thumb_position() == oldposition)
         return;
+    thumb_position() = host::whole(wanted);
     value_assign(std::lerp(scrollbarmin(), scrollbarmax(), (wanted - first) / (last - first)));
     scrollevent();
     valuechanged = true;

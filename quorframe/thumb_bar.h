@@ -32,6 +32,7 @@ protected:
 
     ThumbBar(Axis axis, Arrow back, Arrow forward, const char* thumb_picture);
 
+    void Init() override;
     void Resize() override;
 
     ui::CommandButton& back_button_;

@@ -51,7 +51,9 @@ void raise_error(ErrorCode code, std::string_view subject, std::source_location 
     Object* object = innermost ? innermost->object_.get() : nullptr;
     if (object && !same_name(bare_name(innermost->method_), error.method)) {
         error.method = bare_name(innermost->method_);
-        error.line = innermost->line_;
+        // A method that was called by name has no line of its own.
+        if (innermost->line_ != 0)
+            error.line = innermost->line_;
     }
 
     const Running outside(nullptr);

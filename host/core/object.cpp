@@ -23,6 +23,11 @@ std::string_view hooked_property(std::string_view method, std::string_view suffi
     return method.substr(0, method.size() - suffix.size());
 }
 
+bool is_free_name(const Object& object, std::string_view name)
+{
+    return is_name(name) && !object.has_property(name) && !object.has_method(name) && !object.member(name);
+}
+
 /// While a property's hook runs the object stays alive, but errors are its own only when it has a handler for them:
 /// a refused write to a native control is an error of the writer.
 class RunningHook {
@@ -92,7 +97,13 @@ std::shared_ptr<Object> Object::share()
 Object* Object::add_by_class(std::string member_name, std::string_view class_name)
 {
     auto object = construct_object(class_name);
-    return object ? &adopt(std::move(member_name), std::move(object)) : nullptr;
+    if (!object)
+        return nullptr;
+    const bool is_form = object->holding_form() != nullptr;
+    if (!is_form && is_free_name(*this, member_name))
+        return &adopt(std::move(member_name), std::move(object));
+    raise_error(ErrorCode::bad_argument, is_form ? class_name : member_name);
+    return nullptr;
 }
 
 Object& Object::adopt(std::string member_name, std::unique_ptr<Object> member)
@@ -196,10 +207,10 @@ void Object::add_property(std::string_view property, const Value& value)
 {
     if (has_property(property))
         set(property, value);
-    else if (!is_name(property) || member(property) || has_method(property))
-        raise_error(ErrorCode::bad_argument, property);
-    else
+    else if (is_free_name(*this, property))
         loose_properties_.emplace(property, value);
+    else
+        raise_error(ErrorCode::bad_argument, property);
 }
 
 void Object::run_command(std::string_view command, std::source_location where)

@@ -3,7 +3,6 @@
 #include "host/core/value.h"
 
 #include <chrono>
-#include <ctime>
 #include <random>
 
 namespace host {
@@ -32,15 +31,6 @@ double random_fraction()
 int random_whole(double range, double base)
 {
     return whole(random_fraction() * range + base);
-}
-
-double seconds_since_midnight()
-{
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 } // namespace host

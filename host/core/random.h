@@ -1,4 +1,4 @@
-// The host's one random generator, and its clock.
+// The host's one random generator.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,5 @@ void seed_random_from_clock();
 double random_fraction();
 /// The whole part of a random fraction times the range, plus the base.
 int random_whole(double range, double base = 0);
-
-/// Local time, with fractions.
-double seconds_since_midnight();
 
 } // namespace host

@@ -10,17 +10,24 @@ constexpr int most_pages = 99;
 
 } // namespace
 
+bool add_object(Control& holder, const std::string& name, std::string_view class_name)
+{
+    return holder.add_by_class(name, class_name) != nullptr;
+}
+
 const host::ClassInfo& Container::info()
 {
     static const auto info = host::describe<Container, Control>("container")
                                  .property("borderwidth", &Container::borderwidth)
-                                 .property("picture", &Container::picture);
+                                 .property("picture", &Container::picture)
+                                 .method("addobject", add_object);
     return info;
 }
 
 const host::ClassInfo& Page::info()
 {
-    static const auto info = host::describe<Page, Control>("page").property("caption", &Page::caption);
+    static const auto info =
+        host::describe<Page, Control>("page").property("caption", &Page::caption).method("addobject", add_object);
     return info;
 }
 

@@ -5,6 +5,9 @@
 
 namespace ui {
 
+/// The `addobject` of containers, pages and forms. A form cannot be added, nor a name that the holder has a use for.
+bool add_object(Control& holder, const std::string& name, std::string_view class_name);
+
 /// Cuts its members off at its edges.
 class Container : public Control {
     PUBLISHED_CLASS

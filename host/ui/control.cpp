@@ -9,9 +9,19 @@ namespace ui {
 
 namespace {
 
+/// A caller by name may leave out an event's last values, which then count 0.
+using EventValue = std::optional<int>;
+
 auto mouse_handler(void (Control::*handler)(const MouseEvent&))
 {
-    return [handler](Control& self, int button, int shift, int x, int y) { (self.*handler)({button, shift, x, y}); };
+    return [handler](Control& self, EventValue button, EventValue shift, EventValue x, EventValue y) {
+        (self.*handler)({button.value_or(0), shift.value_or(0), x.value_or(0), y.value_or(0)});
+    };
+}
+
+void key_handler(Control& self, int code, EventValue shift)
+{
+    self.KeyPress({code, shift.value_or(0)});
 }
 
 int saturated_sum(int a, int b)
@@ -52,10 +62,7 @@ const host::ClassInfo& Control::info()
                                  .method("mouseup", mouse_handler(&Control::MouseUp))
                                  .method("mousemove", mouse_handler(&Control::MouseMove))
                                  .method("mousewheel", mouse_handler(&Control::MouseWheel))
-                                 .method("keypress",
-                                         [](Control& self, int code, int shift) {
-                                             self.KeyPress({code, shift});
-                                         })
+                                 .method("keypress", key_handler)
                                  .method("gotfocus", &Control::GotFocus)
                                  .method("lostfocus", &Control::LostFocus);
     return info;

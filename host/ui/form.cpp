@@ -2,6 +2,7 @@
 
 #include "host/core/class_info.h"
 #include "host/core/frontend.h"
+#include "host/ui/containers.h"
 
 #include <algorithm>
 #include <utility>
@@ -46,6 +47,7 @@ const host::ClassInfo& Form::info()
             .property("maxbutton", &Form::maxbutton)
             .read_only("activecontrol",
                        [](Form& self) { return self.active_control_ ? self.active_control_->share() : nullptr; })
+            .method("addobject", add_object)
             .method("show", &Form::show)
             .method("release", &Form::release);
     return info;

@@ -13,12 +13,18 @@ host::Array list_of(const ListInput& list)
     return host::Array::of({list.items().begin(), list.items().end()});
 }
 
+void set_rowsourcetype(ListInput& list, RowSource type)
+{
+    list.rowsourcetype = type;
+    list.requery();
+}
+
 } // namespace
 
 const host::ClassInfo& ListInput::info()
 {
     static const auto info = host::describe<ListInput, Input>("listinput")
-                                 .property("rowsourcetype", &ListInput::rowsourcetype)
+                                 .property("rowsourcetype", &ListInput::rowsourcetype, set_rowsourcetype)
                                  .property("rowsource", &ListInput::rowsource, &ListInput::set_rowsource)
                                  .property("listindex", &ListInput::listindex, &ListInput::set_listindex)
                                  .read_only("list", list_of)
@@ -101,7 +107,7 @@ const host::ClassInfo& ComboBox::info()
 {
     static const auto info = host::describe<ComboBox, ListInput>("combobox")
                                  .property("style", &ComboBox::style)
-                                 .read_only("displayvalue", &ComboBox::displayvalue);
+                                 .property("displayvalue", &ComboBox::displayvalue, &ComboBox::set_value);
     return info;
 }
 

@@ -85,11 +85,12 @@ void TextInput::show_edit_menu()
 
 bool TextInput::store(const host::Value& value)
 {
-    if (!value.is_text())
+    if (!value.is_text() && !value.is_number())
         return false;
-    if (!text_.empty() && text_ != value.text())
+    std::string text = host::value_text(value);
+    if (!text_.empty() && text_ != text)
         select(0, 0);
-    text_ = value.text();
+    text_ = std::move(text);
     return true;
 }
 
@@ -125,11 +126,6 @@ void Spinner::spin(int steps)
 {
     const double wanted = value().number() + steps * increment;
     enter(std::max(spinnerlowvalue.get(), std::min(wanted, spinnerhighvalue.get())));
-}
-
-bool Spinner::store(const host::Value& value)
-{
-    return TextInput::store(value.is_number() ? host::value_text(value) : value);
 }
 
 } // namespace ui

@@ -50,6 +50,7 @@ public:
     void RightClick() override { on_right_click ? on_right_click() : show_edit_menu(); }
 
 protected:
+    /// Takes a text, or a number as its value text.
     bool store(const host::Value& value) override;
 
 private:
@@ -88,10 +89,6 @@ public:
 
     /// The user's press of an arrow; negative steps go down.
     void spin(int steps);
-
-protected:
-    /// Takes a number, or the text of one as far as it has been typed.
-    bool store(const host::Value& value) override;
 };
 
 } // namespace ui

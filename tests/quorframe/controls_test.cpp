@@ -79,6 +79,22 @@ TEST_F(Controls, AButtonRunsItsCommandOncePerClick)
     EXPECT_THAT(notes(), testing::Not(testing::Contains("key")));
 }
 
+TEST_F(Controls, ArePlacedAndWorkedByName)
+{
+    for (const auto* statement :
+         {"form.addobject('pages', 'qvpageset')", "form.pages.Pageframe1.Page2.addobject('edit', 'ctextbox')",
+          "form.pages.Pageframe1.Page2.edit.Text1.keypress(97)",
+          "form.pages.Pageframe1.Page2.edit.Text1.interactivechange()"})
+        EXPECT_EQ(host::execute(statement, form.get()), Value(true)) << statement;
+    EXPECT_EQ(form->get("imdirty"), Value(true));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"PAGES", "label"}, {"caption", "label"}, {"no name", "label"}, {"inner", "form"}, {"other", "nonesuch"}};
+    for (const auto& [name, class_name] : refused)
+        EXPECT_EQ(form->call("addobject", {name, class_name}), Value(false)) << name;
+    EXPECT_THAT(take_errors(), ElementsAre(11, 11, 11, 11, 1733));
+}
+
 TEST_F(Controls, ACommandMayCloseTheForm)
 {
     auto& button = put<ccmndbtn>();

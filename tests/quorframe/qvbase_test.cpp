@@ -31,6 +31,22 @@ TEST_F(RootControl, CreationOverridesWhatTheInstanceSet)
     EXPECT_EQ(host::create<clabel>()->passmousewheel, Value(false));
 }
 
+TEST_F(RootControl, CreationConvertsWhatWasWrittenByName)
+{
+    const std::tuple<const char*, const char*, Value, Value> writes[] = {
+        {"qvbase", "myname", 7, "7"},       {"qvbase", "mykccommand", false, ""},
+        {"qvbase", "myfname", 7, "7"},      {"qvbase", "mytaborder", "3", 3},
+        {"ctextbox", "myincdec", 99, "99"}, {"ceditbox", "mytopvalue", "4", 4},
+        {"ccspinner", "mymask", "  ", ""},  {"ccheckbox", "mypchangecommand", false, false},
+    };
+    for (const auto& [class_name, property, written, expected] : writes) {
+        const auto control = host::create_object(class_name);
+        control->set(property, written);
+        control->call("init");
+        EXPECT_EQ(control->get(property), expected) << class_name << '.' << property;
+    }
+}
+
 TEST_F(RootControl, PublishesItsConversions)
 {
     const std::tuple<const char*, host::Args, Value> calls[] = {
