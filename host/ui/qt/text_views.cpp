@@ -189,6 +189,14 @@ private:
     TextLink& link() override { return link_; }
     void show_edit_menu(QPoint on_screen) override { pop_up(lineEdit()->createStandardContextMenu(), on_screen); }
 
+    /// The style draws a spinner into a picture of its whole size first, however little of it shows.
+    QRect place() const override
+    {
+        constexpr QSize largest(4096, 1024);
+        const QRect wanted = View::place();
+        return {wanted.topLeft(), wanted.size().boundedTo(largest)};
+    }
+
     void show_properties() override
     {
         setAlignment(qt_alignment(shown().alignment));
