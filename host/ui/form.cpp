@@ -45,6 +45,7 @@ const host::ClassInfo& Form::info()
             .property("titlebar", &Form::titlebar)
             .property("minbutton", &Form::minbutton)
             .property("maxbutton", &Form::maxbutton)
+            .read_only("hwnd", &Form::hwnd)
             .read_only("activecontrol",
                        [](Form& self) { return self.active_control_ ? self.active_control_->share() : nullptr; })
             .method("addobject", add_object)

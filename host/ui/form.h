@@ -25,6 +25,8 @@ public:
 
     /// Null unless the form is open.
     Window* window() const { return window_.get(); }
+    /// What GDI+ takes as the window's handle; 0 unless the form is open.
+    int hwnd() const { return window_ ? window_->handle() : 0; }
     /// In the form's coordinates.
     Point pointer() const { return window_ ? window_->pointer() : Point(); }
 

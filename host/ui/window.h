@@ -13,6 +13,8 @@ public:
     virtual void control_changed(Control& control) = 0;
     /// Code has moved the form's focus.
     virtual void focus_moved() = 0;
+    /// In the platform layer's table of handles.
+    virtual int handle() const = 0;
     /// In the form's coordinates.
     virtual Point pointer() const = 0;
     /// Pops up Undo, Cut, Copy, Paste and their like at the pointer.

@@ -46,6 +46,7 @@ public:
 
     void control_changed(Control& control) override { view_->views().control_changed(control); }
     void focus_moved() override { view_->views().focus_moved(); }
+    int handle() const override { return Drawable::handle_of(view_.get()); }
     Point pointer() const override { return {view_->pointer().x(), view_->pointer().y()}; }
 
     void show_edit_menu(Control& field) override

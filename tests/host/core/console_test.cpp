@@ -23,6 +23,9 @@ TEST_F(ConsoleProgram, PrintsOneLineOfJsonAStatement)
         {"answer('/tmp/chosen.txt')", "true"},
         {"VARNEX_GetOpenFileDialog('', '', '', 0)", R"("C:\\tmp\\chosen.txt")"},
         {"VARNEX_GetOpenFileDialog('', '', '', 0)", R"("")"},
+        {R"(burst = open_form("bursttest"))", "true"},
+        {"graphics = GDIPLUS_Graphics_CreateFromHWNDICM(burst.hwnd)", "true"},
+        {"GDIPLUS_GraphicsLastErrorCode_Get()", "0"},
         {"formdirty", "false"},
         {"doevents", "true"},
     };
