@@ -60,6 +60,12 @@ fs::path user_folder(const std::string& key, const char* usual_name)
     return home() / usual_name;
 }
 
+/// Every user has a desktop and a place for documents: an account without such a folder uses its home.
+bool falls_back_to_home(std::int32_t id)
+{
+    return id == CSIDL_DESKTOP || id == CSIDL_DESKTOPDIRECTORY || id == CSIDL_PERSONAL || id == CSIDL_MYDOCUMENTS;
+}
+
 std::optional<fs::path> counterpart(std::int32_t id)
 {
     switch (id) {
@@ -110,7 +116,7 @@ std::optional<std::string> special_folder(std::int32_t id)
     if (id & CSIDL_FLAG_CREATE)
         fs::create_directories(*folder, error);
     if (!fs::is_directory(*folder, error))
-        return std::nullopt;
+        return falls_back_to_home(id) ? special_folder(CSIDL_PROFILE) : std::nullopt;
     return program_path((folder->has_filename() ? *folder : folder->parent_path()).native());
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 
 /// The program's path of the folder with a CSIDL number, without a backslash at its end. With CSIDL_FLAG_CREATE a
-/// missing folder is made. None for an id without a counterpart here or a folder that does not exist; an empty text for
-/// a virtual folder, such as the printers, which has no path.
+/// missing folder is made; without it the home stands in for a missing desktop or documents folder. None for an id
+/// without a counterpart here or another missing folder; an empty text for a virtual folder, such as the printers.
 std::optional<std::string> special_folder(std::int32_t id);
 
 } // namespace platform

@@ -42,7 +42,7 @@ bool claim_private_folder(const std::string& native)
 
 std::string numbered_name(std::string_view stem, std::uint32_t number)
 {
-    return fmt::format("{}{:X}.tmp", stem, number);
+    return fmt::format("{}{:X}.TMP", stem, number);
 }
 
 std::optional<std::string> create_unused(std::string_view stem)

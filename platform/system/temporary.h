@@ -12,7 +12,7 @@ namespace platform {
 /// the name is taken by a link, a file or somebody else's folder.
 std::optional<std::string> temporary_folder();
 
-/// The folder, which must exist, then three characters of the prefix, the number's low 16 bits in hex and ".tmp".
+/// The folder, which must exist, then three characters of the prefix, the number's low 16 bits in hex and ".TMP".
 /// When those bits are 0 it picks an unused number and creates the empty file; otherwise it creates nothing.
 std::optional<std::string> temporary_file_name(std::string_view folder, std::string_view prefix, std::uint32_t number);
 

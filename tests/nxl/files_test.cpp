@@ -19,8 +19,8 @@ struct Files : HostTest {
 
 TEST_F(Files, TemporaryNames)
 {
-    EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, "GDIplus", 0x101AB}), folder + "\\GDI1AB.tmp");
-    EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder + '\\', "", 1}), folder + "\\1.tmp");
+    EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, "GDIplus", 0x101AB}), folder + "\\GDI1AB.TMP");
+    EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder + '\\', "", 1}), folder + "\\1.TMP");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {std::string(246, 'x'), "GDI", 1}), "ERROR01");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, std::string(16, 'x'), 1}), "ERROR02");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {std::string(245, 'x'), "GDI", 1}), "ERROR03");
@@ -28,7 +28,7 @@ TEST_F(Files, TemporaryNames)
     EXPECT_THAT(scratch.names(), testing::IsEmpty());
 
     const Value picked = call_function("VARNEX_GetTempFilename", {folder, "GDI", 0});
-    ASSERT_THAT(scratch.names(), testing::ElementsAre(testing::MatchesRegex("GDI[0-9A-F]{1,4}\\.tmp")));
+    ASSERT_THAT(scratch.names(), testing::ElementsAre(testing::MatchesRegex("GDI[0-9A-F]{1,4}\\.TMP")));
     EXPECT_EQ(picked, folder + '\\' + scratch.names().front());
 }
 

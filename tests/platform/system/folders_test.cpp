@@ -60,6 +60,7 @@ TEST_F(SpecialFolders, FollowTheUsersChoices)
 TEST_F(SpecialFolders, AMissingOneIsMadeOnlyOnRequest)
 {
     EXPECT_FALSE(special_folder(CSIDL_STARTUP));
+    EXPECT_EQ(special_folder(CSIDL_PERSONAL), program_path(scratch.root().native()));
     EXPECT_THAT(scratch.names(), testing::IsEmpty());
     EXPECT_EQ(special_folder(CSIDL_STARTUP | CSIDL_FLAG_CREATE), program_path(scratch.path(".config/autostart")));
 }
