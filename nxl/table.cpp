@@ -27,6 +27,7 @@ std::vector<NxlEntry> all_entries()
         {NXL_APP_CONSTANTS(CONSTANT)},
         burst_family(),
         {NXL_BURST_CONSTANTS(CONSTANT)},
+        {NXL_FILETIME_LIMITS(CONSTANT)},
         time_family(),
         {NXL_FDAT_CONSTANTS(CONSTANT)},
         {NXL_DATETIME_ERRORS(CONSTANT)},

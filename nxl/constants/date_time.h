@@ -3,9 +3,11 @@
 
 #include "nxl/constants/enumerator.h"
 
-/// The limit of a file name, the errors of filedatesandtimes, and the numbers of the fields of a SYSTEMTIME.
+#define NXL_FILETIME_LIMITS(X) \
+    X(FILETIME_MAX_FILE_LENGTH, 256)
+
+/// The errors of filedatesandtimes, and the numbers of the fields of a SYSTEMTIME.
 #define NXL_FDAT_CONSTANTS(X) \
-    X(FILETIME_MAX_FILE_LENGTH, 256) \
     X(FDAT_ERROR_BASE, 9000) \
     X(FDAT_ERROR_NO_ERROR, 0) \
     X(FDAT_ERROR_PARAMETER_ERROR, 1) \
@@ -38,6 +40,7 @@
     X(DATETIME_ERROR_FILETIME_PARAMETER_ERROR, 9)
 
 enum : int {
+    NXL_FILETIME_LIMITS(NXL_ENUMERATOR)
     NXL_FDAT_CONSTANTS(NXL_ENUMERATOR)
     NXL_DATETIME_ERRORS(NXL_ENUMERATOR)
 };

@@ -23,7 +23,9 @@ TEST_F(Table, HoldsItsFamiliesInOrder)
     const std::pair<const char*, int> families[] = {
         {"APP_", 23},
         {"BS_", 16},
-        {"FILETIME_|SYSTEMTIME_|FDAT_", 27},
+        {"FILETIME_", 9},
+        {"SYSTEMTIME_", 2},
+        {"FDAT_", 16},
         {"DATETIME_", 11},
         {"VARNEX_", 13},
         {".*_MAX_|MAX_VERB_", 15},
@@ -81,7 +83,8 @@ TEST_F(Table, HoldsItsFamiliesInOrder)
 TEST_F(Table, HasNoNameTwiceInAnyLetterCase)
 {
     for (const auto& function : host::loaded_functions()) {
-        EXPECT_EQ(host::find_function(function.name())->name().data(), function.name().data()) << function.name();
+        const auto found = host::find_function(function.name());
+        EXPECT_TRUE(found && found->name().data() == function.name().data()) << function.name();
         EXPECT_THAT(std::string(function.parameter_types()), testing::MatchesRegex("[CNR?]{0,5}")) << function.name();
     }
 }

@@ -26,7 +26,7 @@ void GDIPLUS_ImageSaveToFile(Call& call)
     const auto encoder = clsid_of(call.text(3));
     if (call.text(2).empty() || !encoder)
         return images.refuse(call, images.codes.wrong_parameter);
-    call.answer(images.record(gdi::save_image(call.integer(1), call.text(2), *encoder, call.integer(4))));
+    call.answer(images.record(gdi::save_image(call.integer(1), call.c_text(2), *encoder, call.integer(4))));
 }
 
 constexpr Entry functions[] = {
