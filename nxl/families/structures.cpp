@@ -122,9 +122,10 @@ IntegerField HEX_FieldToBigEndian(const Call& call)
     if (position < 1 || position > std::ssize(image))
         return {-3};
     const auto digits = image.substr(position - 1, std::clamp(count, 0, most_digits));
-    if (std::ssize(digits) != count || !decode(digits))
+    const auto reversed = HEX_PairReverse(digits);
+    if (!reversed || std::ssize(digits) != count || !decode(digits))
         return {-4};
-    return {0, *HEX_PairReverse(digits)};
+    return {0, *reversed};
 }
 
 void STRUCT_readint(Call& call)
@@ -132,7 +133,7 @@ void STRUCT_readint(Call& call)
     if (call.count() == 3 && (call.integer(3) < 0 || call.integer(3) > 8))
         return call.answer(-8);
     const auto [error, digits] = HEX_FieldToBigEndian(call);
-    call.answer(error ? error : static_cast<int32_t>(*HEX_ToNumber(digits)));
+    call.answer(error ? error : static_cast<int32_t>(HEX_ToNumber(digits).value_or(0)));
 }
 
 void STRUCT_readintstring(Call& call)

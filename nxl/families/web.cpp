@@ -15,7 +15,7 @@ constexpr size_t longest_header = GET_URL_HEADERS_MAX_LENGTH - 1;
 constexpr size_t largest_document = 16 << 20;
 constexpr size_t block_size = 64 << 10;
 
-std::string unless_longer(size_t limit, std::string text)
+std::string unless_longer(size_t limit, const std::string& text)
 {
     return text.size() <= limit ? text : "";
 }
@@ -58,16 +58,16 @@ std::string read_whole(inet::Response& response)
 {
     host().run_command("set message to 'Downloading File....'");
     std::string document;
-    while (const auto block = response.read(block_size)) {
+    while (true) {
+        const auto block = response.read(block_size);
+        if (!block || document.size() + block->size() > largest_document)
+            return {};
         if (block->empty())
             return document;
-        if (document.size() + block->size() > largest_document)
-            break;
         document += *block;
         host().run_command(
             ("set message to 'Downloading File....Byte " + std::to_string(document.size()) + "'").c_str());
     }
-    return {};
 }
 
 void VARNEX_GetURL(Call& call)

@@ -9,17 +9,17 @@ Result<Handle> create_solid_brush(Argb colour)
     return {.value = add_handle(Brush{colour})};
 }
 
-Result<Argb> brush_colour(Handle handle)
+Result<Argb> brush_colour(Handle brush_handle)
 {
-    const auto* brush = find_handle<Brush>(handle);
+    const auto* brush = find_handle<Brush>(brush_handle);
     if (!brush)
         return {GDIPLUS_Status_ParameterError};
     return {.value = brush->colour};
 }
 
-Status set_brush_colour(Handle handle, Argb colour)
+Status set_brush_colour(Handle brush_handle, Argb colour)
 {
-    auto* brush = find_handle<Brush>(handle);
+    auto* brush = find_handle<Brush>(brush_handle);
     if (!brush)
         return GDIPLUS_Status_ParameterError;
     brush->colour = colour;

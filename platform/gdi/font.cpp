@@ -28,9 +28,9 @@ Result<Handle> create_font_family(std::string_view name)
     return {.value = add_handle(FontFamily{family})};
 }
 
-Result<bool> is_style_available(Handle handle, int style)
+Result<bool> is_style_available(Handle family_handle, int style)
 {
-    const auto* object = find_handle<FontFamily>(handle);
+    const auto* object = find_handle<FontFamily>(family_handle);
     if (!object || style & ~style_bits)
         return {GDIPLUS_Status_ParameterError};
     const int face = style & GDIPLUS_FontStyle_FontStyleBoldItalic;
@@ -50,18 +50,18 @@ Result<Handle> create_font(std::string_view family_name, double size, int style,
     return {.value = add_handle(Font{family, size, style, unit})};
 }
 
-Result<Handle> create_font_from_device_context(Handle handle)
+Result<Handle> create_font_from_device_context(Handle device_context_handle)
 {
-    const auto* context = find_handle<DeviceContext>(handle);
+    const auto* context = find_handle<DeviceContext>(device_context_handle);
     if (!context)
         return {GDIPLUS_Status_ParameterError};
     const double size = context->font_points * pixels_per_unit(GDIPLUS_Unit_UnitPoint, context->resolution);
     return create_font(context->font_family, size, GDIPLUS_FontStyle_FontStyleRegular, GDIPLUS_Unit_UnitWorld);
 }
 
-Result<Handle> font_family(Handle handle)
+Result<Handle> font_family(Handle font_handle)
 {
-    const auto* font = find_handle<Font>(handle);
+    const auto* font = find_handle<Font>(font_handle);
     if (!font)
         return {GDIPLUS_Status_ParameterError};
     return {.value = add_handle(FontFamily{font->family})};

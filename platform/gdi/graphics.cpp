@@ -75,9 +75,9 @@ Status lay_out(Handle graphics_handle, std::string_view text, Handle font_handle
 
 } // namespace
 
-Result<Handle> create_graphics_from_image(Handle handle)
+Result<Handle> create_graphics_from_image(Handle image_handle)
 {
-    const auto* image = find_handle<Image>(handle);
+    const auto* image = find_handle<Image>(image_handle);
     if (!image)
         return {GDIPLUS_Status_ParameterError};
     Graphics graphics{Settings<GraphicsSetting>(rules), image->surface};

@@ -90,17 +90,18 @@ Status set(Handle image, ImageSetting setting, double value)
     return set_setting<Image>(image, setting, value);
 }
 
-Result<Argb> pixel(Handle handle, int x, int y)
+Result<Argb> pixel(Handle image_handle, int x, int y)
 {
-    const auto* image = find_handle<Image>(handle);
+    const auto* image = find_handle<Image>(image_handle);
     if (!image || !image->surface->image().valid(x, y))
         return {GDIPLUS_Status_ParameterError};
     return {.value = qUnpremultiply(image->surface->image().pixel(x, y))};
 }
 
-Status save_image(Handle handle, std::string_view path, const platform::Guid& encoder, platform::Address parameters)
+Status save_image(Handle image_handle, std::string_view path, const platform::Guid& encoder,
+                  platform::Address parameters)
 {
-    const auto* image = find_handle<Image>(handle);
+    const auto* image = find_handle<Image>(image_handle);
     const auto quality = quality_in(parameters);
     if (!image || !quality)
         return GDIPLUS_Status_ParameterError;

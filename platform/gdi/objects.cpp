@@ -37,7 +37,6 @@ bool remove(Kind kind, Handle handle)
     case Kind::string_format: return remove_handle<StringFormat>(handle);
     case Kind::image: return remove_handle<Image>(handle);
     case Kind::graphics: return remove_handle<Graphics>(handle);
-    case Kind::device_context: return remove_handle<DeviceContext>(handle);
     }
     return false;
 }
@@ -47,9 +46,7 @@ bool remove(Kind kind, Handle handle)
 Result<Handle> clone(Kind kind, Handle handle)
 {
     switch (kind) {
-    case Kind::brush: return clone_of<Brush>(handle);
     case Kind::pen: return clone_of<Pen>(handle);
-    case Kind::font_family: return clone_of<FontFamily>(handle);
     case Kind::font: return clone_of<Font>(handle);
     case Kind::string_format: return clone_of<StringFormat>(handle);
     case Kind::image: return clone_of_image(handle);

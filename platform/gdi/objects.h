@@ -5,9 +5,9 @@
 
 namespace gdi {
 
-enum class Kind { brush, pen, font_family, font, string_format, image, graphics, device_context };
+enum class Kind { brush, pen, font_family, font, string_format, image, graphics };
 
-/// An independent copy, which the caller owns. Graphics and device contexts cannot be cloned.
+/// An independent copy, which the caller owns. Only pens, fonts, string formats and images can be cloned.
 Result<Handle> clone(Kind, Handle);
 
 /// Objects do not depend on one another: a graphics keeps the pixels of a destroyed image, a pen its brush's colour.

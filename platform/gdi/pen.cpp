@@ -67,11 +67,11 @@ Result<Handle> create_pen_from_brush(Handle brush, double width, int unit)
     return colour.ok() ? create_pen(colour.value, width, unit) : Result<Handle>{colour.status};
 }
 
-Result<double> get(Handle handle, PenSetting setting)
+Result<double> get(Handle pen_handle, PenSetting setting)
 {
-    if (const auto* pen = find_handle<Pen>(handle); pen && setting == PenSetting::fill_brush)
+    if (const auto* pen = find_handle<Pen>(pen_handle); pen && setting == PenSetting::fill_brush)
         return {.value = static_cast<double>(create_solid_brush(pen->colour()).value)};
-    return get_setting<Pen>(handle, setting);
+    return get_setting<Pen>(pen_handle, setting);
 }
 
 Status set(Handle pen, PenSetting setting, double value)
@@ -82,9 +82,9 @@ Status set(Handle pen, PenSetting setting, double value)
     return colour.ok() ? set_setting<Pen>(pen, PenSetting::colour, colour.value) : colour.status;
 }
 
-Status set_line_caps(Handle handle, int start_cap, int end_cap, int dash_cap)
+Status set_line_caps(Handle pen_handle, int start_cap, int end_cap, int dash_cap)
 {
-    auto* pen = find_handle<Pen>(handle);
+    auto* pen = find_handle<Pen>(pen_handle);
     if (!pen)
         return GDIPLUS_Status_ParameterError;
     auto changed = pen->settings;
@@ -97,17 +97,17 @@ Status set_line_caps(Handle handle, int start_cap, int end_cap, int dash_cap)
     return GDIPLUS_Status_OK;
 }
 
-Result<std::vector<float>> compound_array(Handle handle)
+Result<std::vector<float>> compound_array(Handle pen_handle)
 {
-    const auto* pen = find_handle<Pen>(handle);
+    const auto* pen = find_handle<Pen>(pen_handle);
     if (!pen)
         return {GDIPLUS_Status_ParameterError};
     return {.value = pen->compound};
 }
 
-Status set_compound_array(Handle handle, std::span<const float> fractions)
+Status set_compound_array(Handle pen_handle, std::span<const float> fractions)
 {
-    auto* pen = find_handle<Pen>(handle);
+    auto* pen = find_handle<Pen>(pen_handle);
     if (!pen || !is_compound_array(fractions))
         return GDIPLUS_Status_ParameterError;
     pen->compound.assign(fractions.begin(), fractions.end());

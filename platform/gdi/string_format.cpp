@@ -30,17 +30,17 @@ Status set(Handle format, FormatSetting setting, double value)
     return set_setting<StringFormat>(format, setting, value);
 }
 
-Result<DigitSubstitution> digit_substitution(Handle handle)
+Result<DigitSubstitution> digit_substitution(Handle format_handle)
 {
-    const auto* format = find_handle<StringFormat>(handle);
+    const auto* format = find_handle<StringFormat>(format_handle);
     if (!format)
         return {GDIPLUS_Status_ParameterError};
     return {.value = format->digits};
 }
 
-Status set_digit_substitution(Handle handle, DigitSubstitution digits)
+Status set_digit_substitution(Handle format_handle, DigitSubstitution digits)
 {
-    auto* format = find_handle<StringFormat>(handle);
+    auto* format = find_handle<StringFormat>(format_handle);
     if (!format || digits.substitute < 0
         || digits.substitute > GDIPLUS_StringDigitSubstitute_StringDigitSubstituteTraditional)
         return GDIPLUS_Status_ParameterError;

@@ -11,6 +11,7 @@ namespace inet {
 
 class Headers {
 public:
+    Headers() = default;
     /// The lines without their line ends, the status line first.
     explicit Headers(std::vector<std::string> lines);
 

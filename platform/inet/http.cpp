@@ -15,31 +15,31 @@ constexpr int most_redirects = 20;
 
 std::chrono::milliseconds current_patience = default_patience;
 
-std::optional<Credentials> credentials_for(const std::string& url, const std::optional<Login>& login)
+std::optional<Credentials> credentials_for(const std::string& url, const Login& login)
 {
     const auto target = split_url(url);
-    const auto owner = login ? split_url(login->url) : std::nullopt;
+    const auto owner = split_url(login.url);
     if (!target || !owner || !equal_without_case(target->host, owner->host))
         return std::nullopt;
     if (!equal_without_case(target->scheme, "https") && !equal_without_case(owner->scheme, "http"))
         return std::nullopt;
-    return login->credentials;
+    return login.credentials;
 }
 
 /// Redirects are followed here and not by libcurl, so that every step gets its own decision on the credentials.
 std::optional<Response> final_response(const Request& request, bool wants_body)
 {
-    auto url = canonical_url(request.url);
-    for (int redirects = 0; url && redirects <= most_redirects; ++redirects) {
+    std::string url = canonical_url(request.url).value_or("");
+    for (int redirects = 0; !url.empty() && redirects <= most_redirects; ++redirects) {
         auto response = Response::request({
-            .url = *url,
+            .url = url,
             .user_agent = request.user_agent,
-            .credentials = credentials_for(*url, request.login),
+            .credentials = request.login ? credentials_for(url, *request.login) : std::nullopt,
             .wants_body = wants_body,
             .patience = current_patience,
         });
-        url = response ? response->redirect() : std::nullopt;
-        if (!url)
+        url = response ? response->redirect().value_or("") : "";
+        if (url.empty())
             return response;
     }
     return std::nullopt;

@@ -18,7 +18,7 @@ public:
 
     bool await_headers();
     std::optional<std::string_view> read(std::size_t size);
-    const Headers& headers() const { return *headers_; }
+    const Headers& headers() const { return headers_; }
     const std::string& url() const { return options_.url; }
 
 private:
@@ -34,6 +34,7 @@ private:
         return CURL_WRITEFUNC_ERROR;
     }
 
+    bool has_headers() const { return headers_.status() != 0; }
     bool configure();
     void receive_header(std::string_view line);
     void receive_body(std::string_view bytes) { body_ += bytes; }
@@ -47,7 +48,7 @@ private:
     std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> driver_{curl()->curl_multi_init(), curl()->curl_multi_cleanup};
     State state_ = State::running;
     std::vector<std::string> header_lines_;
-    std::optional<Headers> headers_;
+    Headers headers_;
     std::string body_;
     std::size_t body_read_ = 0;
 };
@@ -90,7 +91,7 @@ bool Response::Transfer::configure()
 void Response::Transfer::receive_header(std::string_view line)
 {
     line = line.substr(0, line.find_last_not_of("\r\n") + 1);
-    if (headers_)
+    if (has_headers())
         return;
     if (!line.empty()) {
         header_lines_.emplace_back(line);
@@ -126,8 +127,8 @@ void Response::Transfer::run_until(auto satisfied)
 
 bool Response::Transfer::await_headers()
 {
-    run_until([this] { return headers_.has_value(); });
-    return headers_.has_value();
+    run_until([this] { return has_headers(); });
+    return has_headers();
 }
 
 std::optional<std::string_view> Response::Transfer::read(std::size_t size)

@@ -51,11 +51,6 @@ void set_desktop(Desktop desktop)
     installed = std::move(desktop);
 }
 
-std::int32_t active_window()
-{
-    return installed.active_window ? installed.active_window() : 0;
-}
-
 std::string open_file_dialog(std::string_view filter, std::string_view title, std::string_view folder,
                              std::int32_t flags)
 {
@@ -64,7 +59,7 @@ std::string open_file_dialog(std::string_view filter, std::string_view title, st
     if (!choose_files)
         return {};
     const auto chosen = choose_files({
-        .owner = active_window(),
+        .owner = installed.active_window ? installed.active_window() : 0,
         .title = std::string(title),
         .folder = native_path(folder),
         .filters = parse_filters(filter),

@@ -35,8 +35,6 @@ struct Desktop {
 
 void set_desktop(Desktop desktop);
 
-std::int32_t active_window();
-
 /// The filter is pairs of a description and its patterns ("*.bmp;*.png"), each ended by a NUL; the flags are the OFN_
 /// flags. Answers the program's path of the chosen file, of the folder when several were chosen, or an empty text.
 std::string open_file_dialog(std::string_view filter, std::string_view title, std::string_view folder,

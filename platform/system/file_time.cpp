@@ -57,12 +57,12 @@ std::optional<FileTime> to_file_time(const SystemTime& time)
     return Ticks(sys_days(date) - epoch + clock).count();
 }
 
-FileTime from_unix_time(std::int64_t unix_seconds, std::uint32_t fraction)
+FileTime from_unix_time(std::int64_t unix_seconds, std::uint32_t unix_nanoseconds)
 {
     constexpr seconds earliest = epoch.time_since_epoch();
     constexpr seconds latest = earliest + floor<seconds>(Ticks::max()) - 1s;
     const Ticks whole = std::clamp(seconds(unix_seconds), earliest, latest) - earliest;
-    return (whole + floor<Ticks>(nanoseconds(fraction))).count();
+    return (whole + floor<Ticks>(nanoseconds(unix_nanoseconds))).count();
 }
 
 } // namespace platform

@@ -31,6 +31,6 @@ std::optional<SystemTime> to_system_time(FileTime time);
 std::optional<FileTime> to_file_time(const SystemTime& time);
 
 /// A moment that a FileTime cannot hold becomes the nearest that it can.
-FileTime from_unix_time(std::int64_t seconds, std::uint32_t nanoseconds);
+FileTime from_unix_time(std::int64_t unix_seconds, std::uint32_t unix_nanoseconds);
 
 } // namespace platform

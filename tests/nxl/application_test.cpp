@@ -95,7 +95,7 @@ TEST_F(Application, SearchesAColumnOrARow)
     Value array = Array::of({"a", 1, "b", "", "a\0b"s, "last"});
     array.array()->resize(3, 2);
     Value status;
-    const auto search = [&](Value text, int line, int order) {
+    const auto search = [&](const Value& text, int line, int order) {
         status = "not set";
         return call_function("APP_FastArrayCharSearch", {ByReference{array}, text, line, order, ByReference{status}});
     };

@@ -39,7 +39,7 @@ protected:
         const auto stale = gdi::create_pen(gdi::black, 1, GDIPLUS_Unit_UnitPixel).value;
         gdi::destroy(gdi::Kind::pen, stale);
         const auto font = gdi::create_font("Arial", 12, 0, GDIPLUS_Unit_UnitPixel).value;
-        const auto block = platform::allocate_block(16).value();
+        const auto block = platform::allocate_block(16).value_or(0);
         numbers_.insert(numbers_.end(), {stale, font, gdi::create_device_context(96).value, sheet_.pen, sheet_.brush,
                                          sheet_.image, sheet_.graphics, sheet_.format, block, block + 15});
     }

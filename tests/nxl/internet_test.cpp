@@ -48,13 +48,13 @@ struct Internet : HostTest, host::Desktop {
     host::Desktop* real_desktop = host::set_desktop(this);
 };
 
-LoopbackServer serving(std::string bytes)
+LoopbackServer serving(const std::string& bytes)
 {
     return LoopbackServer([bytes](const Connection& client) { client.send(bytes); });
 }
 
 /// The length request has no query. It gets an error page, which must not matter.
-LoopbackServer serving_the_download(LoopbackServer::Handler handler)
+LoopbackServer serving_the_download(const LoopbackServer::Handler& handler)
 {
     return LoopbackServer([handler](const Connection& client) {
         client.target() == "http://files.test/doc" ? client.respond("404 Not Found", "no query") : handler(client);

@@ -31,7 +31,7 @@ private:
 
     void break_into_lines();
     std::size_t most_lines() const;
-    bool add_paragraph(Range paragraph, std::size_t most_lines, bool more_follows);
+    bool add_paragraph(Range rest, std::size_t limit, bool more_follows);
     qsizetype add_wrapped_line(Range rest_of_paragraph);
     void add_line(Line, Range fitted);
     Line trimmed(Range paragraph) const;

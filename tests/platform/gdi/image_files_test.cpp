@@ -61,7 +61,7 @@ TEST_F(ImageFiles, TheParameterBlockGivesTheQuality)
 {
     const Sheet sheet;
     draw_line(sheet.graphics, sheet.pen, {0, 0}, {99, 70});
-    const platform::Address block = *platform::allocate_block(36);
+    const platform::Address block = platform::allocate_block(36).value_or(0);
     const auto size_at = [&](std::int32_t quality, std::int32_t count = 1) -> std::uintmax_t {
         const struct {
             std::int32_t count;

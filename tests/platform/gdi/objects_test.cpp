@@ -101,7 +101,7 @@ TEST(DeviceContexts, GiveTheirFontAtTheirResolution)
 {
     const Handle context = create_device_context(720).value;
     EXPECT_NEAR(font_height(create_font_from_device_context(context).value, 0).value, 115, 0.1);
-    EXPECT_EQ(destroy(Kind::device_context, context), ok);
+    EXPECT_TRUE(DeleteDC(context));
     EXPECT_EQ(create_font_from_device_context(context).status, refused);
 }
 

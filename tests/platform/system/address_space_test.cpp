@@ -7,8 +7,8 @@ namespace {
 
 TEST(AddressSpace, AnAccessMustLieWithinOneBlock)
 {
-    const Address block = allocate_block(16).value();
-    const Address neighbour = allocate_block(16).value();
+    const Address block = allocate_block(16).value_or(0);
+    const Address neighbour = allocate_block(16).value_or(0);
     EXPECT_TRUE(write_memory(block + 13, "end"));
     EXPECT_FALSE(write_memory(block + 14, "XXX"));
     EXPECT_EQ(read_memory(block + 13, 3), "end");
@@ -21,9 +21,9 @@ TEST(AddressSpace, AnAccessMustLieWithinOneBlock)
 
 TEST(AddressSpace, AFreedAddressDoesNotReachTheNextBlock)
 {
-    const Address stale = allocate_block(8).value();
+    const Address stale = allocate_block(8).value_or(0);
     ASSERT_TRUE(free_block(stale));
-    const Address fresh = allocate_block(8).value();
+    const Address fresh = allocate_block(8).value_or(0);
     EXPECT_FALSE(write_memory(stale, "x"));
     EXPECT_FALSE(free_block(stale));
     EXPECT_TRUE(free_block(fresh));
@@ -32,10 +32,10 @@ TEST(AddressSpace, AFreedAddressDoesNotReachTheNextBlock)
 TEST(AddressSpace, IsReusedAroundLiveBlocksOnceItIsGoneThrough)
 {
     constexpr std::size_t large = 100 << 20;
-    const Address keeper = allocate_block(4).value();
+    const Address keeper = allocate_block(4).value_or(0);
     write_memory(keeper, "keep");
     for (int round = 0; round < 20; ++round) {
-        const Address address = allocate_block(large).value();
+        const Address address = allocate_block(large).value_or(0);
         EXPECT_TRUE(address > keeper + 4 || address + large < static_cast<std::size_t>(keeper));
         EXPECT_TRUE(write_memory(address + large - 1, "x") && free_block(address));
     }
@@ -46,7 +46,7 @@ TEST(AddressSpace, IsReusedAroundLiveBlocksOnceItIsGoneThrough)
 
 TEST(AddressSpace, AConstantCanOnlyBeRead)
 {
-    const Address constant = expose_constant("fixed").value();
+    const Address constant = expose_constant("fixed").value_or(0);
     EXPECT_FALSE(write_memory(constant, "x") || free_block(constant));
     EXPECT_EQ(read_memory(constant, 5), "fixed");
 }
