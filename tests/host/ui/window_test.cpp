@@ -89,6 +89,7 @@ TEST_F(WindowTest, GraphicsFromAWindowDrawOnItUntilItCloses)
     const int window = host::desktop().top_window();
     EXPECT_EQ(host::desktop().window_title(window), "Canvas");
     EXPECT_NE(host::desktop().main_window(), window);
+    EXPECT_EQ(form.hwnd(), window);
 
     const auto graphics = gdi::create_graphics_from_window(window);
     ASSERT_EQ(gdi::clear(graphics.value, 0xFFFF0000), GDIPLUS_Status_OK);
