@@ -216,7 +216,7 @@ TEST_F(Gdiplus, ARefusedSaveWritesNothing)
         {save, {sheet.image, "", clsid, 0}, 0},
         {save, {sheet.image, path, clsid.substr(1) + "G", 0}, 0},
         {error, {}, 2},
-        {save, {sheet.image, path + "\0.bmp"s, clsid, 0}, 0},
+        {save, {sheet.image, "\0"s + path, clsid, 0}, 0},
         {save, {sheet.image, path, std::string(32, '0'), 0}, 0},
         {error, {}, 3},
         {"GDIPLUS_ImageStatus_Get", {}, GDIPLUS_Status_UnknownImageFormat},
