@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -342,6 +343,15 @@ private:
         if (event->matches(QKeySequence::InsertLineSeparator))
             event->setModifiers(Qt::NoModifier);
         QPlainTextEdit::keyPressEvent(event);
+    }
+
+    /// Qt's own crashes on an empty clipboard, and reads some texts as Markdown.
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (isReadOnly() || !canInsertFromMimeData(source))
+            return;
+        insertPlainText(source->text());
+        ensureCursorVisible();
     }
 
     DocumentLink link_{shown(), *this, *this};

@@ -3,8 +3,10 @@
 #include "tests/host/ui/form_test.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QtTest/qtestmouse.h>
@@ -75,6 +77,16 @@ TEST_F(TextTest, UndoAndTheClipboardAreChangesOfTheUser)
     press_key(form, "Ctrl+V");
     press_key(form, "Ctrl+Z");
     EXPECT_THAT(take_log(), ElementsAre("a word", "a "));
+}
+
+TEST_F(TextTest, PastingFromAnEmptyClipboardChangesNothing)
+{
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    for (EditBox* field : {&line, &lines}) {
+        type_over(*field, "word");
+        press_key(form, "Ctrl+V");
+        EXPECT_EQ(field->text(), "word");
+    }
 }
 
 TEST_F(TextTest, ARightClickShowsTheEditMenuUnlessItHasAnotherUse)
