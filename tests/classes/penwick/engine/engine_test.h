@@ -25,7 +25,7 @@ struct Box {
 
 class SavedPage {
 public:
-    explicit SavedPage(const host::Value& path) : bytes_(host::read_bytes(path.text()).value()) {}
+    explicit SavedPage(const host::Value& path) : bytes_(host::read_bytes(path.text()).value_or("")) {}
 
     int width() const { return header_field(18); }
     int height() const { return header_field(22); }

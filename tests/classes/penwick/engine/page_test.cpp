@@ -13,6 +13,7 @@ struct Page : tests::EngineTest {
         return render(field("text", type, "50,60,300,80", lines));
     }
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a blank page is meant to throw, and fail the test.
     Box label_ink(const std::string& lines) { return text("clabel", "FIELDVALUE=HH|" + lines).ink().value(); }
 };
 
