@@ -125,4 +125,9 @@ bool has_quit()
     return quitted;
 }
 
+void forget_quit()
+{
+    quitted = false;
+}
+
 } // namespace host

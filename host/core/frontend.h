@@ -98,5 +98,7 @@ void set_shutdown_handler(std::function<void()> handler);
 /// long one should ask has_quit(); no error or message is shown any more.
 void quit();
 bool has_quit();
+/// For a process that starts the host more than once.
+void forget_quit();
 
 } // namespace host

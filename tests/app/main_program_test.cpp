@@ -27,7 +27,7 @@ void print_main_window_and_press_a_key()
     }
 }
 
-/// Quitting is for good, so each run has a process of its own. It starts in a folder without a settings table.
+/// Each run has a process, and so a main window, of its own. It starts in a folder without a settings table.
 [[noreturn]] void run_main(const std::function<void(const tests::ScratchFolder&)>& prepare)
 {
     bool ended_well = false;

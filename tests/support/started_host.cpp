@@ -77,6 +77,7 @@ StartedHost::~StartedHost()
     host::release_variables();
     host::set_error_handler(nullptr);
     host::set_dialogs(real_dialogs_);
+    host::forget_quit();
 }
 
 } // namespace tests

@@ -211,17 +211,17 @@ TEST_F(Job, TheEngineOutlivesItsJobAndNoLonger)
 
 TEST_F(Job, StopsWhenTheProgramQuits)
 {
-    // In a process of its own, since there is no way back from a quit.
-    const auto quit_at = [&](std::string_view text) {
+    for (const char* text : {" Initializing Script Engine, Line", " Scanning", " Rendering Page 1 - Rendering 50%"}) {
+        SCOPED_TRACE(text);
         on_events = [&] {
             if (status_text().starts_with(text))
                 host::quit();
         };
-        const int code = run(page_of(rule + rule));
-        _exit(code != 0 && wrote_nothing() && !holds_drawing_objects() ? 0 : 1);
-    };
-    for (const char* text : {" Initializing Script Engine, Line", " Scanning", " Rendering Page 1 - Rendering 50%"})
-        EXPECT_EXIT(quit_at(text), testing::ExitedWithCode(0), "") << text;
+        EXPECT_NE(run(page_of(rule + rule)), 0);
+        EXPECT_TRUE(wrote_nothing());
+        EXPECT_FALSE(holds_drawing_objects());
+        host::forget_quit();
+    }
 }
 
 } // namespace
