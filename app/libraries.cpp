@@ -1,6 +1,8 @@
 #include "app/libraries.h"
 
 #include "app/configuration.h"
+#include "app/main_program.h"
+#include "app/menu.h"
 #include "app/onerror.h"
 #include "app/randomfilenames.h"
 #include "app/startup.h"
@@ -36,7 +38,12 @@ void register_libraries()
     quorframe::register_controls();
     quorframe::register_incdec();
     forms::register_forms();
+    host::register_program("main", main);
     host::register_program("startup", startup);
+    host::register_program("quitit", quitit);
+    host::register_program("myError", myError);
+    host::register_program("menu1", menu1);
+    host::register_program("helpme", helpme);
     host::register_program("readCFG", readCFG);
     host::register_program("writeCFG", writeCFG);
     host::register_program("makeCFG", makeCFG);

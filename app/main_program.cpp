@@ -66,26 +66,6 @@ void store_placement()
         write_setting(key.name, host::number_text(placement.*key.measure));
 }
 
-/// Writes the error on the main window, waits for a key, and ends the program without storing anything.
-void myError(int number, std::string_view message, int line, std::string_view program)
-{
-    // Before the wait, since the user may close the window in place of pressing a key.
-    host::set_shutdown_handler(nullptr);
-    // They would cover the text, and their timers would go on.
-    ui::release_all_forms();
-    main_window::write_lines({
-        "Fatal Start-Up Error - Call Support",
-        "",
-        "",
-        "Error Number : " + host::number_text(number),
-        "Error Message: " + std::string(message),
-        "Line Number  : " + host::number_text(line),
-        "Program      : " + std::string(program),
-    });
-    main_window::wait_for_key();
-    host::quit();
-}
-
 void read_settings()
 {
     host::set_shutdown_handler(quitit);
@@ -144,6 +124,25 @@ void quitit()
     write_setting("lastScreenState", host::number_text(static_cast<int>(main_window::state())));
     store_placement();
     write_setting("currStartDir", host::variable("currstartdir").text());
+    host::quit();
+}
+
+void myError(int number, std::string_view message, int line, std::string_view program)
+{
+    // Before the wait, since the user may close the window in place of pressing a key.
+    host::set_shutdown_handler(nullptr);
+    // They would cover the text, and their timers would go on.
+    ui::release_all_forms();
+    main_window::write_lines({
+        "Fatal Start-Up Error - Call Support",
+        "",
+        "",
+        "Error Number : " + host::number_text(number),
+        "Error Message: " + std::string(message),
+        "Line Number  : " + host::number_text(line),
+        "Program      : " + std::string(program),
+    });
+    main_window::wait_for_key();
     host::quit();
 }
 
