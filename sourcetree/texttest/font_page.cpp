@@ -18,7 +18,7 @@ constexpr int font_width = content_width - Column::gutter - colour_width;
 
 } // namespace
 
-FontPage FontPage::lay_out(ui::Page& page)
+FontPage FontPage::lay_out(ui::Page& page, const std::string& start_folder)
 {
     Column left(page, font_width, "Typeface");
     auto& families =
@@ -27,7 +27,8 @@ FontPage FontPage::lay_out(ui::Page& page)
     auto& size_list = left.row("clabel1", label_width, " Font Size", "Font Size")
                           .list("ccombotype02", grid::number_width, "Font Size");
     const StyleButtons styles(
-        left.row("clabel2", label_width, " Font Styles", "Font Styles (Bold, Italic, Underlined or Strikethrough)"));
+        left.row("clabel2", label_width, " Font Styles", "Font Styles (Bold, Italic, Underlined or Strikethrough)"),
+        start_folder);
 
     Column right = left.next("Ink");
     ColourSelector colour(right, {" Font Color",

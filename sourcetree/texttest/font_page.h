@@ -13,7 +13,7 @@ struct FontPage {
     ColourSelector colour;
     quorframe::ccmndbtn& cycle_button;
 
-    static FontPage lay_out(ui::Page& page);
+    static FontPage lay_out(ui::Page& page, const std::string& start_folder);
 
     void fill_lists(const host::Array& families) const;
     /// Leaves the style buttons.

@@ -1,5 +1,6 @@
 #include "sourcetree/texttest/style_buttons.h"
 
+#include "host/core/errors.h"
 #include "nxl/constants/gdiplus_enumerations.h"
 
 namespace forms {
@@ -25,36 +26,35 @@ std::optional<StyleButtons::Style> StyleButtons::style_named(std::string_view na
     return std::nullopt;
 }
 
-StyleButtons::StyleButtons(Row row)
+StyleButtons::StyleButtons(Row row, const std::string& start_folder) : start_folder_(start_folder)
 {
     for (const Style style : all) {
         const std::string name = host::lower(titles[style]);
-        ccmndbtn& button = row.button(name + "button", picture_side, "", first_help[style],
-                                      "form.fontbutton(\"" + name + R"(", "switch"))");
+        ccmndbtn& button =
+            row.button(name + "button", picture_side, "", "", "form.fontbutton(\"" + name + R"(", "switch"))");
         button.height = picture_side;
         button.top = button.top - (picture_side - grid::row_height) / 2;
-        states_[style].button = &button;
+        buttons_[style] = &button;
     }
 }
 
-void StyleButtons::load_pictures(std::string folder)
+void StyleButtons::reset()
 {
-    picture_folder_ = std::move(folder);
-    for (const Style style : all)
-        show_picture(style, "Unclicked");
+    for (const Style style : all) {
+        status_.at(style + 1, availability) = "enable";
+        status_.at(style + 1, selection) = "release";
+        show(style, "Unclicked", first_help[style]);
+    }
 }
 
 void StyleButtons::toggle(Style style)
 {
-    Selection& selection = states_[style].selection;
-    selection = selection == Selection::selected ? Selection::released : Selection::selected;
-    show(style);
+    write(style, selection, says(style, selection, "select") ? "" : "select");
 }
 
 void StyleButtons::set_available(Style style, bool is_available)
 {
-    states_[style].is_available = is_available;
-    show(style);
+    write(style, availability, is_available ? "enable" : "disabled");
 }
 
 int StyleButtons::font_style() const
@@ -68,40 +68,36 @@ int StyleButtons::font_style() const
     return applies(strikethrough) ? GDIPLUS_FontStyle_FontStyleStrikeout : GDIPLUS_FontStyle_FontStyleRegular;
 }
 
-host::Array StyleButtons::status() const
+void StyleButtons::set_status(const host::Array& status)
 {
-    constexpr std::array selection_texts{"release", "select", ""};
-    host::Array rows(all.size(), 2);
-    for (const Style style : all) {
-        rows.at(style + 1, 1) = states_[style].is_available ? "enable" : "disabled";
-        rows.at(style + 1, 2) = selection_texts[static_cast<size_t>(states_[style].selection)];
-    }
-    return rows;
-}
-
-bool StyleButtons::applies(Style style) const
-{
-    return states_[style].is_available && states_[style].selection == Selection::selected;
-}
-
-void StyleButtons::show(Style style) const
-{
-    const auto look = [&](std::string_view picture, const char* help) {
-        show_picture(style, picture);
-        states_[style].button->myhelptext = std::string("Font Style ") + titles[style] + help;
-    };
-    if (!states_[style].is_available)
-        look("Disabled", " Not Available");
-    else if (applies(style))
-        look("Clicked", " Selected");
+    if (status.rows() == status_.rows() && status.columns() == status_.columns())
+        status_ = status;
     else
-        look("Unclicked", " Available But Not Selected");
+        host::raise_error(host::ErrorCode::bad_argument, "fontbuttonstatus");
 }
 
-void StyleButtons::show_picture(Style style, std::string_view look) const
+bool StyleButtons::says(Style style, Field field, std::string_view word) const
 {
-    states_[style].button->Command1.picture =
-        picture_folder_ + '\\' + titles[style] + "Button" + std::string(look) + ".bmp";
+    return status_.at(style + 1, field).text() == word;
+}
+
+void StyleButtons::write(Style style, Field field, const char* word)
+{
+    status_.at(style + 1, field) = word;
+    const std::string subject = std::string("Font Style ") + titles[style];
+    if (applies(style))
+        show(style, "Clicked", subject + " Selected");
+    else if (says(style, availability, "enable"))
+        show(style, "Unclicked", subject + " Available But Not Selected");
+    else
+        show(style, "Disabled", subject + " Not Available");
+}
+
+void StyleButtons::show(Style style, std::string_view look, std::string help) const
+{
+    ccmndbtn& button = *buttons_[style];
+    button.Command1.picture = start_folder_ + "\\Images\\" + titles[style] + "Button" + std::string(look) + ".bmp";
+    button.myhelptext = std::move(help);
 }
 
 } // namespace forms

@@ -16,34 +16,32 @@ public:
     /// By the name that the buttons' commands use.
     static std::optional<Style> style_named(std::string_view name);
 
-    explicit StyleButtons(quorframe::Row row);
+    /// The pictures are read from the Images folder in `start_folder`, as that says at the time.
+    StyleButtons(quorframe::Row row, const std::string& start_folder);
 
-    /// Says where the pictures are, and shows the unclicked ones.
-    void load_pictures(std::string folder);
-
+    /// Every style is available, and has never been clicked.
+    void reset();
     void toggle(Style style);
     void set_available(Style style, bool is_available);
 
     /// The GDI+ font style. Only bold and italic combine; they go before underline, and that before strikethrough.
     int font_style() const;
     /// A row a style: "enable" or "disabled", then "select", an empty text, or "release" before the first click.
-    host::Array status() const;
+    const host::Array& status() const { return status_; }
+    /// Another shape is a host error. A button shows its new row when it is next switched, enabled or disabled.
+    void set_status(const host::Array& status);
 
 private:
-    enum class Selection { untouched, selected, released };
+    enum Field : size_t { availability = 1, selection };
 
-    struct State {
-        quorframe::ccmndbtn* button = nullptr;
-        bool is_available = true;
-        Selection selection = Selection::untouched;
-    };
+    bool says(Style style, Field field, std::string_view word) const;
+    bool applies(Style style) const { return says(style, availability, "enable") && says(style, selection, "select"); }
+    void write(Style style, Field field, const char* word);
+    void show(Style style, std::string_view look, std::string help) const;
 
-    bool applies(Style style) const;
-    void show(Style style) const;
-    void show_picture(Style style, std::string_view look) const;
-
-    std::string picture_folder_;
-    std::array<State, all.size()> states_;
+    const std::string& start_folder_;
+    std::array<quorframe::ccmndbtn*, all.size()> buttons_{};
+    host::Array status_{all.size(), 2};
 };
 
 } // namespace forms

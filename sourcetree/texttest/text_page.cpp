@@ -24,7 +24,7 @@ TextPage::TextPage(ui::Page& page)
     constexpr int results_width = box_caption_width + grid::gap + grid::number_width;
 
     const Column left(page, text_pages::content_width - Column::gutter - results_width, "Text");
-    text_ = &place_text_area(page, "ceditbox1", left.rest(), "The text to draw or measure");
+    text_ = &place_text_area(page, "ceditbox1", left.rest(), "");
 
     Column right = left.next("Measured Size");
     for (const CaptionedBox& result : results) {

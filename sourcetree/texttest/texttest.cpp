@@ -34,7 +34,7 @@ const host::ClassInfo& texttest::info()
     static const auto info =
         host::describe<texttest, DrawingForm>("texttest")
             .property("cwd", &texttest::cwd)
-            .read_only("fontbuttonstatus", [](texttest& self) { return self.font_.styles.status(); })
+            .property("fontbuttonstatus", &texttest::fontbuttonstatus, &texttest::fontbuttonstatus_assign)
             .method("form_clear", &texttest::form_clear)
             .method("show_error", &texttest::show_error)
             .method("fontbutton", &texttest::fontbutton)
@@ -91,7 +91,7 @@ void texttest::Init()
     cwd = host::variable("cwd").text();
     if (host::is_blank(cwd))
         cwd = host::current_folder();
-    font_.styles.load_pictures(cwd + "\\Images");
+    font_.styles.reset();
 
     if (gdiinstalledfonts1.getallfontnames() == 0)
         return show_error(gdiinstalledfonts1);

@@ -29,6 +29,9 @@ public:
     /// The folder whose Images holds the style buttons' pictures.
     std::string cwd;
 
+    const host::Array& fontbuttonstatus() const { return font_.styles.status(); }
+    void fontbuttonstatus_assign(const host::Array& status) { font_.styles.set_status(status); }
+
     /// Leaves the selection of the style buttons.
     void form_clear();
     void show_error(host::Object& object) { errors_.show_with_name(object); }
@@ -75,7 +78,7 @@ private:
     bool draw_text();
 
     const ui::PageFrame& pages_;
-    FontPage font_ = FontPage::lay_out(pages_.page(1));
+    FontPage font_ = FontPage::lay_out(pages_.page(1), cwd);
     const FormatPage format_{pages_.page(2)};
     const BoxPage box_{pages_.page(3)};
     const TextPage text_{pages_.page(4)};

@@ -1,5 +1,6 @@
 // What holds for all the drawing forms.
 #include "host/core/files.h"
+#include "sourcetree/drawing/drawing_form.h"
 #include "tests/sourcetree/drawing_form_test.h"
 
 #include <set>
@@ -139,6 +140,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Subject{"drawandfilltest", "LineRect", {"view_results"}},
                     Subject{"texttest", "texttest", {"view_results"}}),
     [](const auto& test) { return test.param.name; });
+
+/// So many names out of 65,499 would clash by chance, about four times with a file and as often with a form.
+TEST_F(DrawingFormTest, ANewNameIsThatOfNoFileAndOfNoOpenForm)
+{
+    struct NamingForm : forms::DrawingForm {
+        NamingForm() : DrawingForm({"", 10, 10, ""}) { name_bitmap_file(); }
+    };
+    std::set<std::string> names;
+    for (int count = 0; count < 1000; ++count) {
+        const auto naming = host::create<NamingForm>();
+        ASSERT_TRUE(names.insert(naming->bitmap_filename).second) << naming->bitmap_filename;
+        if (count % 2 == 0)
+            naming->show();
+        else
+            ASSERT_TRUE(host::write_text(naming->bitmap_filename, ""));
+    }
+}
 
 TEST_F(DrawingFormTest, PageButtonsAndHelpTextsFollowTheMouse)
 {

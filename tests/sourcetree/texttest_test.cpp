@@ -1,4 +1,5 @@
 #include "host/core/files.h"
+#include "host/core/registry.h"
 #include "tests/sourcetree/drawing_form_test.h"
 
 #include <set>
@@ -176,6 +177,23 @@ TEST_F(TextTest, AnUnknownFontIsReportedWhenItsNameIsComplete)
     EXPECT_EQ(*form->get("fontbuttonstatus").array()->find(3, 2), "release");
 }
 
+TEST_F(TextTest, TheStyleButtonsFollowWhatCodeWritesToTheForm)
+{
+    host::variable("f") = *form;
+    for (const char* statement :
+         {R"(f.fontbuttonstatus[2, 2] = "select")", R"(f.cwd = "C:\elsewhere")", "f.font_setbuttonsfromfont()"})
+        host::execute(statement);
+    EXPECT_EQ(style_picture("italicbutton"), R"(C:\elsewhere\Images\ItalicButtonClicked.bmp)");
+
+    form->set("fontbuttonstatus", host::Array(1));
+    EXPECT_THAT(take_errors(), ElementsAre(11));
+
+    list(1, "ccombotype01").set_value("No Such Font");
+    form->call("font_setbuttonsfromfont");
+    EXPECT_THAT(take_boxes(), ElementsAre("Trouble Creating Font No Such Font"));
+    EXPECT_EQ(host::execute("f.fontbuttonstatus[2, 1]"), "disabled");
+}
+
 TEST_F(TextTest, OnlyBoldAndItalicCombine)
 {
     set_text("Hi there");
@@ -231,6 +249,24 @@ TEST_F(TextTest, ColoursComeFromTheCycleAndThePickerUntilTheFormIsCleared)
     EXPECT_EQ(swatch(5, "ceditbox10"), white);
     EXPECT_EQ(caption(5, "ccmndbtn8"), "?");
     EXPECT_TRUE(picture(5).empty());
+}
+
+/// The fonts are read once in a process, so this takes a console of its own.
+TEST_F(TextTest, StaysOpenAndSaysSoWhenNoFontIsInstalled)
+{
+    const ScopedVariable no_fonts("FONTCONFIG_FILE", scratch.write("fonts.conf", "<fontconfig/>"));
+    const std::string statements = scratch.write("statements", R"(f = open_form("texttest")
+f.ceditbox3.value
+f.qvpageset1.Pageframe1.Page1.ccombotype02.combo1.listcount
+f.fontbutton("bold", "switch")
+f.form_clear()
+f.view_results()
+f.ceditbox3.value
+f.release()
+)");
+    const std::string command = "'" PENWICK_CONSOLE "' <'" + statements + "' >'" + scratch.path("answers") + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(scratch.read("answers"), "true\n\"gdiinstalledfonts1\"\n0\ntrue\ntrue\ntrue\n\"gdifonts_font1\"\ntrue\n");
 }
 
 } // namespace

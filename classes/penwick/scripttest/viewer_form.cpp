@@ -32,10 +32,10 @@ constexpr int label_width = 48;
 
 ccimage& place_viewer(ui::Page& page)
 {
-    auto& viewer = place_picture_view(page, "viewer", {viewer_corner, viewer_corner, viewer_width, viewer_height},
+    auto& viewer = place_picture_view(page, "ccimage1", {viewer_corner, viewer_corner, viewer_width, viewer_height},
                                       "The bitmap or no content");
     // Its frame takes in the scroll bars too.
-    auto& frame = static_cast<ui::Shape&>(*page.member("viewerframe"));
+    auto& frame = static_cast<ui::Shape&>(*page.member("ccimage1frame"));
     frame.move(framed_area);
     frame.backcolor = ui::theme::track;
     viewer.backstyle = ui::BackStyle::opaque;
