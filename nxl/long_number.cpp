@@ -70,8 +70,9 @@ Limbs multiply_and_add(const Limbs& a, const Limbs& b, const Limbs& addend, uint
 Limbs value_of(std::span<const uint8_t> digits, unsigned base, uint64_t limb_base)
 {
     std::vector<Limbs> parts;
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit)
-        parts.push_back({*digit});
+    for (const uint8_t digit : digits)
+        parts.push_back({digit});
+    std::ranges::reverse(parts);
     for (Limbs weight{base}; parts.size() > 1;) {
         parts.resize(parts.size() + parts.size() % 2);
         for (size_t i = 0; i < parts.size(); i += 2)
