@@ -91,8 +91,7 @@ void ProgramTest::activate(const XWindow& target) const
 
 void ProgramTest::close(const XWindow& window) const
 {
-    activate(window);
-    screen.press("alt+F4");
+    screen.close(window);
     await("the window to close", [&] { return !is_open(window); });
 }
 

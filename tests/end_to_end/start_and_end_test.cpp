@@ -142,7 +142,7 @@ TEST_F(StartAndEnd, AMissingLibraryIsAStartUpError)
 TEST_F(StartAndEnd, ADamagedTableIsAStartUpError)
 {
     fs::resize_file(stage.settings(), 200);
-    expect_start_up_error([this] { screen.press("alt+F4"); });
+    expect_start_up_error([this] { screen.close(main_window()); });
 }
 
 TEST_F(StartAndEnd, ATableThatCannotBeWrittenIsReportedOnceAtTheEnd)
@@ -150,7 +150,7 @@ TEST_F(StartAndEnd, ATableThatCannotBeWrittenIsReportedOnceAtTheEnd)
     fs::permissions(stage.settings(), fs::perms::owner_read);
     start();
     const Area text = main_window().area.part({0, 40, 400, 120});
-    screen.press("alt+F4");
+    screen.close(main_window());
     ASSERT_SOON(shows_something(text));
     screen.press("space");
     EXPECT_EQ(program->exit_code(), 1);

@@ -172,6 +172,16 @@ void XScreen::xdotool(std::vector<std::string> arguments) const
         throw std::runtime_error("xdotool " + arguments[1] + " failed: " + process.output());
 }
 
+void XScreen::close(const XWindow& window) const
+{
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .window = window.id,
+                             .message_type = connection_->atom("_NET_CLOSE_WINDOW"),
+                             .format = 32}};
+    XSendEvent(connection_->display, connection_->root(), False, SubstructureRedirectMask, &event);
+    XFlush(connection_->display);
+}
+
 void XScreen::click(Area target, int button, int times) const
 {
     xdotool({"mousemove", std::to_string(target.left + target.width / 2),

@@ -61,6 +61,8 @@ public:
     /// Runs a chain of xdotool's commands.
     void xdotool(std::vector<std::string> arguments) const;
     void press(const std::string& keys) const { xdotool({"key", keys}); }
+    /// Has the window manager do what its close button does.
+    void close(const XWindow& window) const;
     /// In the middle of the target.
     void click(Area target, int button = 1, int times = 1) const;
     void double_click(Area target) const { click(target, 1, 2); }
