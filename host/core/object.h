@@ -42,7 +42,7 @@ public:
 
     /// Makes a member, which lives as long as this object: `Label& Label1 = add<Label>("Label1");`
     template<class T, class... Parameters>
-    T& add(std::string member_name, Parameters&&... parameters)
+    T& add(std::string member_name, Parameters&&... parameters) // NOLINT(performance-unnecessary-value-param)
     {
         return static_cast<T&>(
             adopt(std::move(member_name), std::make_unique<T>(std::forward<Parameters>(parameters)...)));

@@ -222,6 +222,7 @@ TEST_F(Tables, ProgramsWritingAtOnceLoseNoKey)
     constexpr int keys = 100;
     make("-s THEKEY 12 -s THEDATA 10", {});
     std::vector<pid_t> processes;
+    processes.reserve(writers);
     for (int writer = 0; writer < writers; ++writer) {
         processes.push_back(in_background([&] {
             for (int key = writer; key < keys; key += writers) {
