@@ -20,12 +20,12 @@ namespace quorframe {
 template<std::derived_from<qvbase> T>
 T& place(ui::Control& holder, std::string name, ui::Rect bounds, std::string help)
 {
-    T& control = holder.add<T>(std::move(name));
+    qvbase& control = holder.add<T>(std::move(name));
     control.move(bounds);
     control.borderwidth = 0;
     control.backstyle = ui::BackStyle::transparent;
     control.myhelptext = std::move(help);
-    return control;
+    return static_cast<T&>(control);
 }
 
 /// An edit box for several lines, which keeps its selection when it gets the focus.

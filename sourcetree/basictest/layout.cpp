@@ -81,6 +81,7 @@ std::vector<Controls::Setting> lay_out_settings_page(ui::Page& page)
     Column first(page, half_width, "Compositing And Page");
     Column second = first.next("Pixels And Text");
     std::vector<Controls::Setting> rows;
+    rows.reserve(graphics_settings.size());
     for (const GraphicsSetting& setting : graphics_settings)
         rows.push_back(lay_out_setting((rows.size() < in_first_column ? first : second).row(), setting));
     return rows;

@@ -94,14 +94,15 @@ void BoxPage::lay_out_edge(Column& column)
                "Enter the width of the edge of the bounding rectangle");
     edge_width_ = pen.number_box("ceditbox5");
 
-    colour_.emplace(column, ColourSelector::Design{"Box/Edge Color",
-                                                   label_width,
-                                                   2,
-                                                   "Enter the color of the edge of the bounding rectangle",
-                                                   "Proposed Color For The edge of the bounding rectangle",
-                                                   "form.box_color_show()",
-                                                   "clabel7",
-                                                   {"ceditbox6", "ceditbox7", "ceditbox8", "ceditbox9"}});
+    colour_ = std::make_unique<ColourSelector>(
+        column, ColourSelector::Design{"Box/Edge Color",
+                                       label_width,
+                                       2,
+                                       "Enter the color of the edge of the bounding rectangle",
+                                       "Proposed Color For The edge of the bounding rectangle",
+                                       "form.box_color_show()",
+                                       "clabel7",
+                                       {"ceditbox6", "ceditbox7", "ceditbox8", "ceditbox9"}});
     cycle_button_ = &colour_->add_button("ccmndbtn1", "Black",
                                          "Choose white, black or a random color for the edge of the bounding rectangle",
                                          "form.box_color_switcher()");

@@ -48,7 +48,7 @@ private:
 
     quorframe::ccheckbox* visible_ = nullptr;
     quorframe::ceditbox* edge_width_ = nullptr;
-    std::optional<ColourSelector> colour_;
+    std::unique_ptr<ColourSelector> colour_;
     quorframe::ccmndbtn* cycle_button_ = nullptr;
     quorframe::ccheckbox* filled_ = nullptr;
 

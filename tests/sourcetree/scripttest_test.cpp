@@ -46,7 +46,7 @@ protected:
     /// Runs the action once, when the next rendering has begun to scan its script.
     void while_rendering(std::function<void()> action)
     {
-        form().ceditbox2.Edit1.on_programmatic_change = [this, action, done = false]() mutable {
+        form().ceditbox2.Edit1.on_programmatic_change = [this, action = std::move(action), done = false]() mutable {
             if (status().starts_with(" Scanning") && !std::exchange(done, true))
                 action();
         };
