@@ -75,7 +75,7 @@ const bench::Suite suite("drawing-forms", [](tests::StartedHost& host) {
     for (const Subject& subject : subjects) {
         const auto open_and_close = [&] { close(*open_on_screen(subject.name)); };
         bench::report(subject.name + ": opened, painted and closed, the first time",
-                      bench::seconds(open_and_close) * 1e3, "ms");
+                      bench::seconds(open_and_close) * 1e3, "ms", 100);
         bench::report("  from then on", bench::median_seconds({open_and_close})[0] * 1e3, "ms", 100);
 
         // Fills the caches of fonts and pictures.
