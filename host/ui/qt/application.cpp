@@ -85,7 +85,8 @@ private:
 /// Drops what Qt says about things that work as they should, and says plainly when the display cannot be had.
 void report_qt_message(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    for (const auto* chatter : {"This plugin does not support", "XDG_RUNTIME_DIR", "QStandardPaths: "}) {
+    for (const auto* chatter :
+         {"This plugin does not support", "XDG_RUNTIME_DIR", "QStandardPaths: ", "OpenType support missing"}) {
         if (message.contains(QLatin1String(chatter)))
             return;
     }
