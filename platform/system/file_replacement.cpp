@@ -12,11 +12,14 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr auto own_descriptors = "/proc/self/fd/";
 
 /// The file that writing to a path reaches, whether it exists or not. Absolute, as the current folder may change.
 std::string final_target(const std::string& native)
@@ -29,10 +32,27 @@ std::string final_target(const std::string& native)
     return target;
 }
 
-std::string next_draft_name(const std::string& target)
+/// Offers names beside the target until one is free. Empty on any other failure, whose reason is left in errno.
+std::string claim_draft_name(const std::string& target, const std::function<bool(const char*)>& claim)
 {
     static std::atomic<unsigned> drafts;
-    return fs::path(target).replace_filename(".penwick-" + std::to_string(getpid()) + '-' + std::to_string(++drafts));
+    for (;;) {
+        const auto name =
+            fs::path(target).replace_filename(".penwick-" + std::to_string(getpid()) + '-' + std::to_string(++drafts));
+        if (claim(name.c_str()))
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+}
+
+/// A file without a name goes with the process, however that ends. Not every file system can make one, and only
+/// through /proc can it be given a name.
+Descriptor open_nameless_file(const fs::path& folder, mode_t mode)
+{
+    if (access(own_descriptors, F_OK) != 0)
+        return Descriptor();
+    return Descriptor(open(folder.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, mode));
 }
 
 void inherit_rights(const Descriptor& file, const struct stat& old)
@@ -85,8 +105,9 @@ bool FileReplacement::commit(Durability durability)
         return false;
     bool replaced = false;
     if (has_other_names(target_)) {
-        replaced = copy_draft_over_target(durability);
-    } else if (flush(draft_, durability) && draft_.close()) {
+        // Should the copying be cut short, the whole draft is still there.
+        replaced = name_draft() && copy_draft_over_target(durability);
+    } else if (flush(draft_, durability) && name_draft() && draft_.close()) {
         replaced = rename(draft_name_.c_str(), target_.c_str()) == 0 || fail_with(errno);
         if (replaced)
             draft_name_.clear();
@@ -107,17 +128,30 @@ bool FileReplacement::open_draft()
             return fail(SystemError::access_denied);
     }
 
-    while (!draft_) {
-        auto name = next_draft_name(target_);
-        draft_ = Descriptor(open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666));
-        if (draft_)
-            draft_name_ = std::move(name);
-        else if (errno != EEXIST)
-            return errno == ENOENT ? fail(SystemError::path_not_found) : fail_with(errno);
+    const mode_t mode = replacing ? 0600 : 0666;
+    draft_ = open_nameless_file(fs::path(target_).parent_path(), mode);
+    if (!draft_) {
+        draft_name_ = claim_draft_name(target_, [&](const char* name) {
+            draft_ = Descriptor(open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+            return is_open();
+        });
     }
+    if (!draft_)
+        return errno == ENOENT ? fail(SystemError::path_not_found) : fail_with(errno);
     if (replacing)
         inherit_rights(draft_, old);
     return true;
+}
+
+bool FileReplacement::name_draft()
+{
+    if (draft_name_.empty()) {
+        const std::string source = own_descriptors + std::to_string(draft_.number());
+        draft_name_ = claim_draft_name(target_, [&](const char* name) {
+            return linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0;
+        });
+    }
+    return !draft_name_.empty() || fail_with(errno);
 }
 
 /// A rename would part the file from its hard links. Room is reserved first, so that a full disk spoils nothing.

@@ -31,10 +31,12 @@ public:
 
 private:
     bool open_draft();
+    bool name_draft();
     bool copy_draft_over_target(Durability durability);
     void discard();
 
     std::string target_;
+    /// Empty until the commit, where the file system allows.
     std::string draft_name_;
     Descriptor draft_;
 };
