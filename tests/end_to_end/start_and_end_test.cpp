@@ -97,7 +97,17 @@ TEST_F(StartAndEnd, AMaximisedWindowKeepsThePlacementItStartedWith)
 
 TEST_F(StartAndEnd, AWindowThatEndedMinimisedStartsSo)
 {
-    set_setting("lastScreenState", 1);
+    const Area shipped = stored_placement();
+    start();
+    move_main_window();
+    screen.xdotool({"windowminimize", std::to_string(main_window().id)});
+    ASSERT_SOON(main_window().is_minimised);
+    screen.ask_to_close(main_window());
+    EXPECT_EQ(program->exit_code(), 0);
+    EXPECT_EQ(setting("lastScreenState"), 1);
+    EXPECT_EQ(stored_placement(), shipped);
+
+    ASSERT_SOON(screen.windows().empty());
     program = stage.start_penwick();
     ASSERT_SOON(main_window().is_minimised);
     exit_by_menu();

@@ -164,6 +164,17 @@ Pixels XScreen::pixels(Area area) const
     return pixels;
 }
 
+void XScreen::ask_to_close(const XWindow& window) const
+{
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window.id;
+    request.xclient.message_type = connection_->atom("_NET_CLOSE_WINDOW");
+    request.xclient.format = 32;
+    XSendEvent(connection_->display, connection_->root(), False, SubstructureRedirectMask, &request);
+    XFlush(connection_->display);
+}
+
 void XScreen::xdotool(std::vector<std::string> arguments) const
 {
     arguments.insert(arguments.begin(), "xdotool");

@@ -58,6 +58,9 @@ public:
     /// Empty unless the area is wholly on the screen.
     Pixels pixels(Area area) const;
 
+    /// As a task bar does, without activating the window.
+    void ask_to_close(const XWindow& window) const;
+
     /// Runs a chain of xdotool's commands.
     void xdotool(std::vector<std::string> arguments) const;
     void press(const std::string& keys) const { xdotool({"key", keys}); }
