@@ -14,8 +14,6 @@
 #include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace tests {
 
 namespace {
@@ -24,7 +22,7 @@ ui::FormView& view_of(ui::Form* form)
 {
     ui::FormView* view = form ? ui::FormView::of(*form) : nullptr;
     if (!view)
-        throw std::logic_error("The form is not open");
+        throw OutOfReach("The form is not open");
     return *view;
 }
 
@@ -33,7 +31,7 @@ QWidget& widget_of(ui::Control& control)
     settle();
     ui::View* view = view_of(control.form()).views().view_of(&control);
     if (!view || !view->widget().isVisible())
-        throw std::logic_error(control.name + " is not on the screen");
+        throw OutOfReach(control.name + " is not on the screen");
     return view->widget();
 }
 
@@ -59,11 +57,9 @@ void send_mouse(QTest::MouseAction action, ui::Form& form, ui::Point point, Mous
 
 void send_key(ui::Form& form, QKeyCombination key, const QString& text)
 {
-    QWindow* window = widget_of(form).windowHandle();
     if (!QApplication::activePopupWidget())
-        window->requestActivate();
-    settle();
-    QTest::sendKeyEvent(QTest::Click, window, key.key(), text, key.keyboardModifiers());
+        widget_of(form).windowHandle()->requestActivate();
+    QTest::sendKeyEvent(QTest::Click, widget_of(form).windowHandle(), key.key(), text, key.keyboardModifiers());
     settle();
 }
 
@@ -86,7 +82,7 @@ ui::Point centre_of(ui::Control& control)
     for (const QWidget* each = &widget; !each->isWindow(); each = each->parentWidget())
         seen = seen.translated(each->pos()) & each->parentWidget()->rect();
     if (seen.isEmpty())
-        throw std::logic_error(control.name + " lies outside what holds it");
+        throw OutOfReach(control.name + " lies outside what holds it");
     return {seen.center().x(), seen.center().y()};
 }
 

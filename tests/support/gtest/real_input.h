@@ -7,8 +7,14 @@
 #include "host/ui/picture.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace tests {
+
+/// Thrown when the control is not on the screen.
+struct OutOfReach : std::logic_error {
+    using logic_error::logic_error;
+};
 
 /// Runs the pending events, and has every window show what code has written.
 void settle();
