@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 namespace {
 
@@ -82,7 +82,7 @@ protected:
                                "Create Objects Before Setting Color", "Coordinate (Height or Width) Error",
                                StartsWith("Trouble Creating Font "))));
         EXPECT_EQ(platform::handle_count(), handles);
-        for (const auto& bitmap : bitmaps_)
+        for (const auto& [form, bitmap] : bitmaps_)
             EXPECT_FALSE(host::file_exists(bitmap)) << bitmap;
     }
 
@@ -91,13 +91,13 @@ private:
     {
         for (const auto& form : ui::open_forms()) {
             if (const auto* drawing = dynamic_cast<forms::DrawingForm*>(form.get()))
-                bitmaps_.insert(drawing->bitmap_filename);
+                bitmaps_[form] = drawing->bitmap_filename;
         }
     }
 
     tests::RandomUser random_user_{*this, GetParam()};
-    /// Those of the drawing forms. The engine's pages are meant to stay.
-    std::set<std::string> bitmaps_;
+    /// Each drawing form's last. The engine's pages are meant to stay, as is a file that "Clear Form" has given up.
+    std::map<std::weak_ptr<ui::Form>, std::string, std::owner_less<>> bitmaps_;
 };
 
 TEST_P(RandomUse, DoesNoHarm)
