@@ -46,7 +46,7 @@ void run(tests::StartedHost&)
     PaintCounter paintings;
     window.views().view_of(&form.viewer.Image1)->widget().installEventFilter(&paintings);
 
-    const auto painted = [&](std::function<void()> step) {
+    const auto painted = [&](const std::function<void()>& step) {
         return [&, step] {
             const int before = paintings.count;
             step();

@@ -26,7 +26,7 @@ protected:
     /// Waits for the window that the action opens, and until it has been painted.
     XWindow opened_by(const std::function<void()>& action) const;
     XWindow splash() const;
-    void activate(const XWindow& window) const;
+    void activate(const XWindow& target) const;
     /// Gives the window manager's close command.
     void close(const XWindow& window) const;
     bool is_open(const XWindow& window) const;

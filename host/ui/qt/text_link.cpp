@@ -93,7 +93,8 @@ void TextLink::selection_changed() const
 bool TextLink::read_widget_text()
 {
     const QString typed = widget_text();
-    const QString admitted = admitted_text(field_, text_, typed);
+    // A one-line widget keeps a pasted CR LF as two units.
+    const QString admitted = admitted_text(field_, text_, QString(typed).replace("\r\n", "\n"));
     if (admitted != typed) {
         const QScopedValueRollback writing(is_writing_, true);
         const TextChange mend(typed, admitted);

@@ -117,7 +117,7 @@ private:
             const auto& method = any_name(owner.methods(), dice);
             return fmt::format("{}{}.{}({})", keeping, path, method, arguments(guess_kinds(dice), dice));
         }
-        const std::string property = path + '.' + any_name(owner.properties(), dice);
+        std::string property = path + '.' + any_name(owner.properties(), dice);
         if (dice.one_in(5))
             return property;
         if (dice.one_in(20))

@@ -37,12 +37,12 @@ protected:
         return dynamic_cast<Widget*>(ui::FormView::of(form)->views().view_of(&control));
     }
 
-    std::function<void()> logger(std::string entry)
+    std::function<void()> logger(const std::string& entry)
     {
         return [this, entry] { log_.push_back(entry); };
     }
 
-    std::function<void(const ui::MouseEvent&)> mouse_logger(std::string entry)
+    std::function<void(const ui::MouseEvent&)> mouse_logger(const std::string& entry)
     {
         return [this, entry](const ui::MouseEvent& event) {
             log_.push_back(fmt::format("{} {} {} {},{}", entry, event.button, event.shift, event.x, event.y));

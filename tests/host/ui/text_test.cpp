@@ -79,6 +79,18 @@ TEST_F(TextTest, UndoAndTheClipboardAreChangesOfTheUser)
     EXPECT_THAT(take_log(), ElementsAre("a word", "a "));
 }
 
+TEST_F(TextTest, EditsAfterAPastedLineBreakLandWhereTheCaretIs)
+{
+    QApplication::clipboard()->setText("a\r\nbc");
+    for (EditBox* field : {&line, &lines}) {
+        click(*field);
+        for (const auto* key : {"Ctrl+V", "Left", "Backspace"})
+            press_key(form, key);
+        EXPECT_EQ(field->text(), "a\r\nc") << field->name;
+        EXPECT_EQ(field->selstart(), 3) << field->name;
+    }
+}
+
 TEST_F(TextTest, PastingFromAnEmptyClipboardChangesNothing)
 {
     QApplication::clipboard()->setMimeData(new QMimeData);

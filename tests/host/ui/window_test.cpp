@@ -68,7 +68,7 @@ TEST_F(WindowTest, AFormIsCentredOrKeptOnTheScreenAndClosingReleasesIt)
     const auto centred = host::create<Form>();
     centred->autocenter = true;
     centred->show();
-    EXPECT_NEAR(centred->left, (screen.width() - centred->width) / 2, 3);
+    EXPECT_NEAR(centred->left, (screen.width() - centred->width) / 2.0, 3);
 
     const auto astray = host::create<Form>();
     astray->move({9000, -9000, 200, 100});
