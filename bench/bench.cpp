@@ -36,6 +36,12 @@ double seconds(const std::function<void()>& work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> samples)
+{
+    std::ranges::sort(samples);
+    return samples.at(samples.size() / 2);
+}
+
 std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds,
                                    const std::function<void()>& tidy_up)
 {
@@ -47,11 +53,8 @@ std::vector<double> median_seconds(const std::vector<std::function<void()>>& wor
                 tidy_up();
         }
     }
-    std::vector<double> medians;
-    for (auto& times : samples) {
-        std::ranges::sort(times);
-        medians.push_back(times[times.size() / 2]);
-    }
+    std::vector<double> medians(works.size());
+    std::ranges::transform(samples, medians.begin(), median);
     return medians;
 }
 

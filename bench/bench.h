@@ -19,6 +19,8 @@ struct Suite {
 
 double seconds(const std::function<void()>& work);
 
+double median(std::vector<double> samples);
+
 /// Runs the works in turn, round after round, so that noise hits all alike; answers the median seconds of each.
 /// The tidying after each work is not timed.
 std::vector<double> median_seconds(const std::vector<std::function<void()>>& works, int rounds = 7,

@@ -3,8 +3,6 @@
 #include "tests/support/screen/stage_copy.h"
 #include "tests/support/screen/x_screen.h"
 
-#include <algorithm>
-#include <cmath>
 #include <thread>
 
 namespace {
@@ -33,15 +31,16 @@ double seconds_until_painted(const tests::StageCopy& stage, const tests::XScreen
 const bench::Suite suite("startup", [](tests::StartedHost&) {
     const tests::StageCopy stage;
     const tests::XScreen screen(stage.root());
-    // Three processes take part in a start, and whatever else the machine does only ever delays them: the best counts.
-    double empty = HUGE_VAL;
-    double penwick = HUGE_VAL;
-    for (int round = 0; round < 41; ++round) {
-        empty = std::min(empty, seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW, 1));
-        penwick = std::min(penwick, seconds_until_painted(stage, screen, "./penwick", 2));
+    // The machine's speed drifts, so each start is compared with its neighbour.
+    std::vector<double> starts;
+    std::vector<double> ratios;
+    for (int round = 0; round < 61; ++round) {
+        const double empty = seconds_until_painted(stage, screen, PENWICK_EMPTY_WINDOW, 1);
+        starts.push_back(seconds_until_painted(stage, screen, "./penwick", 2));
+        ratios.push_back(starts.back() / empty);
     }
-    bench::report("the start to a usable menu", penwick * 1e3, "ms");
-    bench::report("the same, against an empty Qt main window", penwick / empty, "x", 1.5);
+    bench::report("the start to a usable menu", bench::median(starts) * 1e3, "ms");
+    bench::report("the same, against an empty Qt main window", bench::median(ratios), "x", 1.5);
 });
 
 } // namespace
