@@ -179,7 +179,7 @@ void with_a_status_box(const Contest& contest)
     Onlooker onlooker;
     shown_job();
     onlooker.look();
-    bench::require(onlooker.seen.size() >= 10, "the status visibly advances");
+    bench::require(onlooker.seen.size() >= 5, "the status visibly advances");
     bench::report("different status texts on the screen", static_cast<double>(onlooker.seen.size()), "");
     bench::report("the longest wait of an event", static_cast<double>(onlooker.longest_wait), "ms", 50);
 }

@@ -32,7 +32,9 @@ ccheckbox::ccheckbox()
     Check1.on_lost_focus = [this] { Check1.backcolor = unfocused_colour; };
     Check1.on_click = [this] { run_command(mykccommand); };
     Check1.on_programmatic_change = [this] {
-        mark_programmatic_change();
+        // A check box has this switch only once somebody has added it.
+        if (has_property("saveonprogrammaticchange") && get("saveonprogrammaticchange").logical())
+            mark_stored_change();
         run_command(mypchangecommand.text());
     };
     Label1.on_click = [this] { Check1.Click(); };

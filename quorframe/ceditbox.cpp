@@ -49,7 +49,10 @@ ceditbox::ceditbox()
     Edit1.on_got_focus = [this] { enter_field(); };
     Edit1.on_lost_focus = [this] { leave_field(); };
     Edit1.on_key_press = [this](const ui::KeyEvent& key) { handle_key(key); };
-    Edit1.on_programmatic_change = [this] { mark_programmatic_change(); };
+    Edit1.on_programmatic_change = [this] {
+        if (saveonprogrammaticchange)
+            mark_stored_change();
+    };
     Edit1.on_right_click = [this] { myrightclick.empty() ? Edit1.show_edit_menu() : handle_right_click(); };
     Label1.on_right_click = [this] { handle_right_click(); };
     pass_mouse_moves_of(Edit1);

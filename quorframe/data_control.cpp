@@ -95,12 +95,6 @@ void DataControl::mark_stored_change()
     host::variable("formdirty") = true;
 }
 
-void DataControl::mark_programmatic_change()
-{
-    if (has_property("saveonprogrammaticchange") && get("saveonprogrammaticchange").logical())
-        mark_stored_change();
-}
-
 void DataControl::become_current()
 {
     if (form())

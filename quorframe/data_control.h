@@ -42,8 +42,8 @@ protected:
     /// Ctrl+D steps up and Ctrl+L down, with or without Shift.
     static Step step_of_ctrl_key(const ui::KeyEvent& key);
 
-    /// A change by code is marked only if the control has a `saveonprogrammaticchange` that is set.
-    void mark_programmatic_change();
+    /// Sets the dirty flags, if the control has storage.
+    void mark_stored_change();
     /// Tells the form that this control has the focus.
     void become_current();
     /// What an edit box or a spinner does first when it loses the focus.
@@ -51,7 +51,6 @@ protected:
 
 private:
     void take_as_input(ui::Input& input);
-    void mark_stored_change();
     host::Value call_incdec(std::string_view method, const host::Args& args);
     host::Value converted(const host::Value& value, const std::string& type);
     std::string inner_type() const { return {input_->value().type_letter()}; }

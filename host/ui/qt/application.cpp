@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    static constexpr std::chrono::milliseconds pointer_life{16};
+    static constexpr std::chrono::milliseconds pointer_life{100};
 
     Pointer pointer_;
     QDeadlineTimer pointer_expiry_;

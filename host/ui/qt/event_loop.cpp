@@ -4,6 +4,7 @@
 #include "host/core/frontend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
@@ -26,6 +27,7 @@ void EventLoop::run_pending()
     idle_looks_ = std::min(idle_looks_ + 1, patience);
     next_look_.setRemainingTime(1, Qt::PreciseTimer);
 
+    const QScopedValueRollback pumping(is_pumping_, true);
     processEvents();
     delete_retired();
 }
@@ -33,6 +35,7 @@ void EventLoop::run_pending()
 void EventLoop::run_until(const std::function<bool()>& done)
 {
     const host::Running outside(nullptr);
+    const QScopedValueRollback waiting(is_pumping_, false);
     const auto is_over = [&done] { return done() || host::has_quit(); };
     // Qt delivers posted events and goes to sleep in one call, though one of them may have ended the wait.
     const QObject while_waiting;

@@ -19,6 +19,8 @@ public:
 
     /// A busy method may call this at every step: while calls keep finding nothing, it looks only once a millisecond.
     void run_pending();
+    /// Whether the event that is being handled has interrupted a busy method.
+    bool is_pumping() const { return is_pumping_; }
     /// Also ends when the host quits.
     void run_until(const std::function<bool()>& done);
 
@@ -45,6 +47,7 @@ private:
     /// How often run_pending() has looked since the last event.
     int idle_looks_ = 0;
     QDeadlineTimer next_look_;
+    bool is_pumping_ = false;
     bool is_discarding_keys_ = false;
     std::vector<std::unique_ptr<QWidget>> retired_;
 };

@@ -1,13 +1,16 @@
 #include "host/ui/qt/frame_timer.h"
 
-#include <algorithm>
+#include "host/ui/qt/event_loop.h"
+
 #include <vector>
 
 namespace ui {
 
 namespace {
 
-constexpr qint64 frame_milliseconds = 16;
+constexpr std::chrono::milliseconds frame{16};
+/// While a long job reports its progress, painting takes its time from the job, and nobody reads that fast.
+constexpr std::chrono::milliseconds busy_frame{40};
 
 std::vector<FrameTimer*> frame_timers;
 
@@ -27,10 +30,8 @@ FrameTimer::~FrameTimer()
 
 void FrameTimer::request()
 {
-    if (timer_.isActive())
-        return;
-    const qint64 passed = since_last_run_.isValid() ? since_last_run_.elapsed() : frame_milliseconds;
-    timer_.start(static_cast<int>(std::max<qint64>(frame_milliseconds - passed, 0)));
+    if (!timer_.isActive())
+        timer_.start(static_cast<int>(next_frame_.remainingTime()));
 }
 
 void FrameTimer::hurry()
@@ -48,7 +49,7 @@ void FrameTimer::hurry_all()
 void FrameTimer::run()
 {
     timer_.stop();
-    since_last_run_.start();
+    next_frame_.setRemainingTime(EventLoop::the().is_pumping() ? busy_frame : frame, Qt::PreciseTimer);
     work_();
 }
 

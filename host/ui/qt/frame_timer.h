@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include <functional>
@@ -23,7 +23,7 @@ private:
 
     std::function<void()> work_;
     QTimer timer_;
-    QElapsedTimer since_last_run_;
+    QDeadlineTimer next_frame_;
 };
 
 } // namespace ui
