@@ -95,7 +95,6 @@ void show_help(std::string_view file, std::string_view topic)
     }
     viewer = std::move(fresh);
     viewer->show();
-    viewer->activateWindow();
 }
 
 void destroy_help_viewer()
