@@ -102,9 +102,17 @@ bool ProgramTest::is_open(const XWindow& window) const
 
 void ProgramTest::choose(char pad, int bar) const
 {
-    activate(main_window());
-    screen.press(std::string("alt+") + pad);
-    await("the menu to open", [&] { return screen.shows_popup(); });
+    const auto press_access_key = [&] {
+        activate(main_window());
+        screen.press(std::string("alt+") + pad);
+    };
+    press_access_key();
+    await("the menu to open", [&] {
+        // A window that has only just opened may still take the focus, and the key with it.
+        if (!screen.shows_popup() && !main_window().is_active)
+            press_access_key();
+        return screen.shows_popup();
+    });
     while (--bar > 0)
         screen.press("Down");
     screen.press("Return");
