@@ -1,7 +1,7 @@
 # Sourced by the other scripts: the Debian 12 packages that Penwick needs, and a way to get the missing ones.
 
 build_packages=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
-    fonts-liberation2 fonts-dejavu-core libcurl4-openssl-dev libcups2-dev libchm-dev libfmt-dev)
+    fonts-liberation2 fonts-dejavu-core libcurl4-openssl-dev libcups2-dev libchm-dev libfmt-dev xdg-utils)
 test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xauth openbox xdotool libx11-dev cups-daemon
     cups-client shapelib)
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
