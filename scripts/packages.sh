@@ -6,14 +6,25 @@ test_packages=(libgtest-dev libgmock-dev libssl-dev xvfb xauth openbox xdotool l
     cups-client shapelib)
 fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
 
+# Installs quietly: one line says what and where the log is, and a failure shows the log's end.
 install_missing() {
-    local package missing=() as_root=()
+    local package missing=() as_root=() log
     for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
     ((EUID == 0)) || as_root=(sudo)
-    echo "Installing missing packages: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq || echo "Going on with the package lists as they are."
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    mkdir -p build
+    log="$PWD/build/packages.log"
+    echo "Installing ${missing[*]} (the log is in $log)"
+    # sudo may ask for a password, so it asks before the output goes to the log.
+    ((EUID == 0)) || sudo -v
+    {
+        "${as_root[@]}" apt-get update -q || echo "Going on with the package lists as they are."
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+    } >"$log" 2>&1 || {
+        tail -n 20 "$log" >&2
+        echo "The packages could not be installed; the whole log is in $log" >&2
+        return 1
+    }
 }
