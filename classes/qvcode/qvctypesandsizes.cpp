@@ -8,6 +8,7 @@
 #include "nxl/constants/sizes.h"
 
 #include <cmath>
+#include <limits>
 
 namespace classes {
 
@@ -71,6 +72,15 @@ std::optional<Value> read(const CType& type, std::string_view digits, int positi
     if (goes_in_pieces(type))
         return read_in_pieces(type, digits, position, bytes);
     return ask_library(type.read_function(), {digits, position, bytes});
+}
+
+/// What is not finite has no value text, and would be written as 0; a float would turn a larger number into infinity.
+bool can_hold(const CType& type, const Value& value)
+{
+    const double number = value.number();
+    if (type.kind == Kind::real && type.size() == SIZEOF_float)
+        return std::fabs(number) <= std::numeric_limits<float>::max();
+    return std::isfinite(number);
 }
 
 std::optional<Value> write(const CType& type, const Value& value)
@@ -211,8 +221,7 @@ std::string qvctypesandsizes::hst2c(std::string_view ctype, const Value& thedata
     if (type->kind == Kind::character ? target != "C" : ready.is_text())
         return fail(QVCTAS_ERROR_UNKNOWN_TYPE, "");
 
-    // What is not finite has no value text, and would be written as 0.
-    const auto digits = std::isfinite(thedata.number()) ? write(*type, ready) : std::nullopt;
+    const auto digits = can_hold(*type, thedata) ? write(*type, ready) : std::nullopt;
     return digits ? digits->text() : fail(QVCTAS_ERROR_PARAMETER_ERROR, "");
 }
 

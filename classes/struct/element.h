@@ -31,6 +31,8 @@ public:
 
     /// What the element puts into the structure's image. Fewer digits than its bytes need leave a hole there.
     virtual std::string image_digits();
+    /// Its share of the image in digits, which is its length without a 0x before its hex text.
+    virtual size_t image_length() { return length(); }
     /// Gives it its share of an image, and leaves the outcome in lasterrorcode.
     virtual void take_image_digits(std::string_view digits) = 0;
 

@@ -7,7 +7,6 @@
 #include "host/core/value_text.h"
 #include "nxl/constants/application.h"
 #include "nxl/constants/class_errors.h"
-#include "nxl/constants/sizes.h"
 
 #include <algorithm>
 
@@ -220,7 +219,7 @@ size_t structcontainer::length()
 {
     size_t digits = 0;
     for (const auto& element : elements())
-        digits += element->length();
+        digits += element->image_length();
     return digits;
 }
 
@@ -302,19 +301,14 @@ std::optional<std::string> structcontainer::hex_in_format(Element& element, char
     }
 }
 
-/// Four bytes, of a float if the text has a point. A number of another size gets its own type, or the element would
-/// no longer fit its place in the image.
-std::string structcontainer::number_as_hex(Element& element, std::string_view text)
+/// In the element's own type, as writeelement() writes a number: an integer type drops a fraction and the bits that
+/// it has no room for, and a character type refuses.
+std::optional<std::string> structcontainer::number_as_hex(Element& element, std::string_view text)
 {
-    const double number = host::number_of(text);
-    if (element.length_win32() != SIZEOF_long) {
-        std::string digits = Qvctypesandsizes1.hst2c(element.ctype.text(), number);
-        if (!digits.empty())
-            return digits;
-    }
-    if (host::contains(text, "."))
-        return host::call_function("STRUCT_writefloat", {number, SIZEOF_float}).text();
-    return host::call_function("STRUCT_writeint", {number, SIZEOF_long}).text();
+    std::string digits = Qvctypesandsizes1.hst2c(element.ctype.text(), host::number_of(text));
+    if (Qvctypesandsizes1.lasterrorcode != QVCTAS_ERROR_NO_ERROR)
+        return fail(Qvctypesandsizes1.lasterrorcode.integer(), std::nullopt);
+    return digits;
 }
 
 std::optional<std::string> structcontainer::reversed_bytes(std::string_view digits)
@@ -369,7 +363,8 @@ void structcontainer::writestring(std::string_view image)
 
     // The first refusal is reported, and the other elements still get their digits.
     for (const auto& element : elements()) {
-        element->take_image_digits(image.substr(std::min(2 * first_byte(*element), image.size()), element->length()));
+        element->take_image_digits(
+            image.substr(std::min(2 * first_byte(*element), image.size()), element->image_length()));
         if (lasterrorcode == STRUCT_ERROR_NO_ERROR)
             lasterrorcode = element->lasterrorcode;
     }

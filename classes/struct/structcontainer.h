@@ -32,7 +32,7 @@ public:
     std::shared_ptr<Element> elementobjectbyname(std::string_view elementname);
 
     size_t elementcount() const { return structcollection.count(); }
-    /// The sum of the elements' digits, and that of their bytes.
+    /// The sum of the elements' shares of the image in digits, and that of their bytes.
     size_t length();
     size_t length_win32();
 
@@ -69,7 +69,8 @@ private:
     /// Nothing and a code when the library refuses.
     std::optional<std::string> reversed_bytes(std::string_view digits);
     std::optional<std::string> hex_in_format(Element& element, char format, std::string_view data);
-    std::string number_as_hex(Element& element, std::string_view text);
+    /// Nothing and the table's code when the table refuses.
+    std::optional<std::string> number_as_hex(Element& element, std::string_view text);
 
     /// What allocatememory() last got. A caller may point `address` at another block, whose size we do not know.
     int own_block_ = 0;

@@ -123,6 +123,12 @@ size_t structelement::length()
     return digits > 0 ? digits : Element::length();
 }
 
+size_t structelement::image_length()
+{
+    const size_t digits = image_digits().size();
+    return digits > 0 ? digits : Element::length();
+}
+
 std::optional<Value> structelement::converted(const std::function<Value(qvctypesandsizes&)>& conversion)
 {
     const auto types = table();

@@ -36,6 +36,7 @@ public:
     void set_value(const host::Value& content) override { value_assign(content, true); }
     void set_valuehex(std::string_view digits) override { valuehex_assign(digits, true); }
     std::string image_digits() override { return std::string(without_hex_prefix(valuehex_access())); }
+    size_t image_length() override;
     void take_image_digits(std::string_view digits) override { set_valuehex(digits); }
 
 private:

@@ -138,6 +138,63 @@ TEST_F(Structure, ReadsAndWritesElementsInEachFormat)
                 });
 }
 
+TEST_F(Structure, ANumberIsWrittenAsTheElementsOwnType)
+{
+    add("f", "float", 0, 0.5);
+    add("n", "int", 4, 7);
+    add("b", "byte", 8, 0);
+    add("c", "char", 9, "A");
+    const std::string float_max = "340282346638528859811704183484516925440";
+    expect("s", {
+                    {"s.writeelementformatted('f', 'N', '3')", true, 1},
+                    {"s.readelementformatted('f', 'H')", "00004040", 1},
+                    {"s.readelement('f')", 3, 1},
+                    // Fractions go toward zero and high bits are dropped, as in writeelement().
+                    {"s.writeelementformatted('n', 'N', '-1.5')", true, 1},
+                    {"s.readelementformatted('n', 'H')", "FFFFFFFF", 1},
+                    {"s.writeelementformatted('b', 'N', '258.9')", true, 1},
+                    {"s.readelementformatted('b', 'H')", "02", 1},
+                    {"s.writeelementformatted('c', 'N', '66')", true, 3},
+                    {"s.readelement('c')", "A", 1},
+                    // A float takes its largest number, and refuses one beyond it on either road.
+                    {"s.writeelementformatted('f', 'N', '-" + float_max + "')", true, 1},
+                    {"s.readelementformatted('f', 'H')", "FFFF7FFF", 1},
+                    {"s.writeelementformatted('f', 'N', '3')", true, 1},
+                    {"s.writeelementformatted('f', 'N', '1" + float_max + "')", true, 2},
+                    {"s.writeelement('f', -1e39)", true, 2},
+                    {"s.readelementformatted('f', 'H')", "00004040", 1},
+                    {"s.readelement('f')", 3, 1},
+                    {"s.writeelement('f', " + float_max + ")", true, 1},
+                    {"s.readelementformatted('f', 'H')", "FFFF7F7F", 1},
+                });
+}
+
+TEST_F(Structure, AHexPrefixIsNoPartOfTheImage)
+{
+    add("a", "int", 0, 0);
+    add("b", "byte", 4, 2);
+    const int address = allocate(5);
+    expect("s", {
+                    {"s.writeelementformatted('a', 'H', '0x09000000')", true, 1},
+                    {"s.readelementformatted('a', 'H')", "0x09000000", 1},
+                    {"s.length", 10, 1},
+                    {"s.readstring()", "0900000002", 1},
+                    {"s.writememory()", true, 1},
+                });
+    EXPECT_EQ(platform::read_memory(address, 5), std::string("\x09\0\0\0\x02", 5));
+
+    platform::write_memory(address, std::string("\x05\0\0\0\x03", 5));
+    expect("s", {
+                    {"s.readmemory()", true, 1},
+                    {"s.readelement('a')", 5, 1},
+                    {"s.readelement('b')", 3, 1},
+                    {"s.elementobjectbyname('b').valuehex = '0x04'", true, 1},
+                    {"s.writestring('0600000007')", true, 1},
+                    {"s.readelement('a')", 6, 1},
+                    {"s.readelement('b')", 7, 1},
+                });
+}
+
 TEST_F(Structure, TheImageIsMadeOfWholeElementsThatFitIt)
 {
     add("a", "int", 0, -1);
