@@ -1,6 +1,9 @@
 #include "tests/end_to_end/program_test.h"
 
 #include "host/core/files.h"
+#include "platform/system/files.h"
+
+#include <fmt/core.h>
 
 namespace {
 
@@ -153,6 +156,26 @@ TEST_F(StartAndEnd, ADamagedTableIsAStartUpError)
 {
     fs::resize_file(stage.settings(), 200);
     expect_start_up_error([this] { screen.close(main_window()); });
+}
+
+TEST_F(StartAndEnd, RowsPastTheCountMakeTheTableDamagedAndKeepIt)
+{
+    auto bytes = table().value();
+    bytes[4] ^= 4; // One bit of the row count: the shipped table's seven rows then count as three.
+    ASSERT_TRUE(platform::replace_file(stage.settings().string(), bytes));
+
+    const auto statements = stage.root() / "statements";
+    ASSERT_TRUE(platform::replace_file(statements.string(), "readCFG(fname, 'last1Width')\n"
+                                                            "writeCFG(fname, 'lastScreenState', '2')\n"
+                                                            "writeCFG(fname, 'newKey', 'new')\n"));
+    const auto answers = stage.root() / "answers";
+    const auto command = fmt::format("cd '{}' && '{}' <'{}' >'{}'", stage.start_folder().string(), PENWICK_CONSOLE,
+                                     statements.string(), answers.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(host::read_bytes(answers.string()), "{\"error\":2091}\n{\"error\":2091}\n{\"error\":2091}\n");
+    EXPECT_EQ(table(), bytes);
+
+    expect_start_up_error([this] { screen.press("space"); });
 }
 
 TEST_F(StartAndEnd, ATableThatCannotBeWrittenIsReportedOnceAtTheEnd)

@@ -76,8 +76,10 @@ bool TableFile::read_fields()
 
 bool TableFile::read_rows()
 {
+    // Bytes past the rows that the header counts, but for one end-of-file mark, would be lost on the next write.
     const size_t end = header_.header_size + size_t{header_.row_count} * header_.row_size;
-    if (end > bytes_.size())
+    const bool ends_with_rows = bytes_.size() == end || (bytes_.size() == end + 1 && bytes_.back() == end_of_file);
+    if (!ends_with_rows)
         return false;
     bytes_.resize(end);
     for (size_t offset = header_.header_size; offset < end; offset += header_.row_size) {

@@ -12,7 +12,8 @@ namespace host {
 /// count. What it does not understand, it keeps as it is.
 class TableFile {
 public:
-    /// The error that tells why the bytes are no sound table, or the table.
+    /// The error that tells why the bytes are no sound table, or the table. A table is damaged when its bytes end
+    /// anywhere but just after the rows that its header counts, or one end-of-file mark after them.
     static std::variant<ErrorCode, TableFile> parse(std::string bytes);
 
     bool has_memos() const;

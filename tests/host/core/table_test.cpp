@@ -178,6 +178,17 @@ TEST_F(Tables, DamageIsAHostError)
         EXPECT_FALSE(Table::open(path)) << size;
         EXPECT_EQ(take_errors().size(), 1);
     }
+
+    // Only one end-of-file mark may follow the rows that the header counts: a row past them is one it undercounts.
+    const std::string row(1 + 12 + 10, ' ');
+    const std::pair<std::string, bool> endings[] = {
+        {"", true}, {"\x1A", true}, {"\x1A\x1A", false}, {"x", false}, {row, false}, {row + "\x1A", false},
+    };
+    for (const auto& [ending, opens] : endings) {
+        scratch.write("t.dbf", sound.substr(0, sound.size() - 1) + ending);
+        EXPECT_EQ(Table::open(path).has_value(), opens) << ending.size();
+        EXPECT_EQ(take_errors().size(), opens ? 0 : 1);
+    }
 }
 
 TEST_F(Tables, AFileThatCannotTakeTheDataStaysAsItWas)
@@ -193,6 +204,8 @@ TEST_F(Tables, AFileThatCannotTakeTheDataStaysAsItWas)
     make_settings();
     expect_refusal(12, [&] { make("-s THEKEY 12 -s OTHER 10", {}); });
     expect_refusal(11, [&] { make("-s THEKEY 12 -n THEDATA 10 0", {}); });
+    make_settings();
+    expect_refusal(2091, [&] { patch(row_count_at, "\x02"); });
     make_settings();
     expect_refusal(111, [&] { shell("chmod a-w t.dbf"); });
     std::optional<platform::FileLock> other_program;
