@@ -18,6 +18,7 @@ struct Cups : LateLibrary {
     PENWICK_LATE_FUNCTION(cupsSetServer);
     PENWICK_LATE_FUNCTION(httpClose);
     PENWICK_LATE_FUNCTION(httpConnect2);
+    PENWICK_LATE_FUNCTION(httpGetFd);
     PENWICK_LATE_FUNCTION(httpSetTimeout);
     PENWICK_LATE_FUNCTION(ippAddInteger);
     PENWICK_LATE_FUNCTION(ippAddString);

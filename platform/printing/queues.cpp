@@ -4,21 +4,30 @@
 #include "platform/printing/job_options.h"
 #include "platform/system/descriptor.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <span>
+#include <thread>
 
 namespace platform {
 
 namespace {
 
 constexpr int connection_milliseconds = 2000;
+/// The longest silence between two bytes of an answer.
 constexpr double answer_seconds = 3;
+/// The longest life of a connection, connecting included, against a server that sends a byte now and then.
+constexpr auto connection_lifetime = std::chrono::seconds(5);
 
 constexpr std::array description_attributes = {"printer-name", "device-uri", "printer-make-and-model", "printer-info",
                                                "printer-location"};
@@ -42,21 +51,48 @@ constexpr std::array default_attributes = {
 /// names.
 using Attributes = std::map<std::string, std::string>;
 using Message = std::unique_ptr<ipp_t, void (*)(ipp_t*)>;
-using Connection = std::unique_ptr<http_t, void (*)(http_t*)>;
 
-/// Null when there is no server, or no library.
-Connection connect()
+/// Ends the reading side of the socket at the given time, so that whatever waits for the server then finds the end of
+/// the answer and fails. It holds a descriptor of its own, which names that socket whatever libcups does with its one.
+std::jthread end_reading_at(std::chrono::steady_clock::time_point end, int socket)
 {
-    if (!cups())
-        return {nullptr, nullptr};
-    cups()->cupsSetServer(nullptr); // Forgets the server of the last call.
-    cups()->cupsSetPasswordCB2([](auto...) -> const char* { return nullptr; }, nullptr);
-    http_t* connection = cups()->httpConnect2(cups()->cupsServer(), cups()->ippPort(), nullptr, AF_UNSPEC,
-                                              cups()->cupsEncryption(), 1, connection_milliseconds, nullptr);
-    if (connection)
-        cups()->httpSetTimeout(connection, answer_seconds, nullptr, nullptr);
-    return {connection, cups()->httpClose};
+    return std::jthread([end, own = Descriptor(fcntl(socket, F_DUPFD_CLOEXEC, 0))](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any never_notified;
+        std::unique_lock lock(mutex);
+        never_notified.wait_until(lock, stop, end, [] { return false; });
+        if (!stop.stop_requested())
+            shutdown(own.number(), SHUT_RD);
+    });
 }
+
+/// Every request on it has ended, well or not, a few seconds after it was opened.
+class Connection {
+public:
+    Connection()
+    {
+        if (!cups())
+            return;
+        const auto end = std::chrono::steady_clock::now() + connection_lifetime;
+        cups()->cupsSetServer(nullptr); // Forgets the server of the last call.
+        cups()->cupsSetPasswordCB2([](auto...) -> const char* { return nullptr; }, nullptr);
+        http_ = {cups()->httpConnect2(cups()->cupsServer(), cups()->ippPort(), nullptr, AF_UNSPEC,
+                                      cups()->cupsEncryption(), 1, connection_milliseconds, nullptr),
+                 cups()->httpClose};
+        if (!http_)
+            return;
+        cups()->httpSetTimeout(get(), answer_seconds, nullptr, nullptr);
+        deadline_ = end_reading_at(end, cups()->httpGetFd(get()));
+    }
+
+    /// Null when there is no server, or no library.
+    http_t* get() const { return http_.get(); }
+
+private:
+    std::unique_ptr<http_t, void (*)(http_t*)> http_{nullptr, nullptr};
+    // Stops before the connection closes.
+    std::jthread deadline_;
+};
 
 std::string text_of(ipp_attribute_t* attribute)
 {
@@ -135,7 +171,7 @@ void add_server_defaults(JobOptions& options, const Attributes& queue)
 std::vector<PrintQueue> print_queues()
 {
     std::vector<PrintQueue> queues;
-    for (Attributes& queue : ask_for_queues(connect().get(), description_attributes)) {
+    for (Attributes& queue : ask_for_queues(Connection().get(), description_attributes)) {
         queues.push_back({queue["printer-name"], queue["device-uri"], queue["printer-make-and-model"],
                           queue["printer-info"], queue["printer-location"]});
     }
@@ -145,7 +181,7 @@ std::vector<PrintQueue> print_queues()
 std::optional<QueueDefaults> queue_defaults(std::string_view name)
 {
     const std::string wanted(name);
-    const Connection server = connect();
+    const Connection server;
     auto queues = ask_for_queues(server.get(), default_attributes, wanted.c_str());
     if (queues.empty() || strcasecmp(queues[0]["printer-name"].c_str(), wanted.c_str()) != 0)
         return std::nullopt;

@@ -1,5 +1,5 @@
-// The queues of the print server. Each call asks the server anew. A server that is absent, that wants a password or
-// that stays silent for a few seconds has no queues.
+// The queues of the print server. Each call asks the server anew. A server that is absent, that wants a password, or
+// that has not answered in full a few seconds after it was asked, has no queues.
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -115,8 +116,41 @@ void PrintServer::start_silent()
         throw std::runtime_error("Cannot listen on " + socket_path());
 }
 
+void PrintServer::start_trickling()
+{
+    start_silent();
+    trickler_ = std::jthread([listener = silent_socket_](const std::stop_token& stop) {
+        constexpr std::string_view status = "HTTP/1.1 200 OK\r\n";
+        constexpr std::string_view header = "X-Wait: 1\r\n";
+        struct Client {
+            int socket;
+            size_t sent = 0;
+        };
+        std::vector<Client> clients;
+        while (!stop.stop_requested()) {
+            pollfd waiting{.fd = listener, .events = POLLIN};
+            if (poll(&waiting, 1, 50) > 0) {
+                if (const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC); client >= 0)
+                    clients.push_back({client});
+            }
+            std::erase_if(clients, [&](Client& client) {
+                const char byte = client.sent < status.size() ? status[client.sent]
+                                                              : header[(client.sent - status.size()) % header.size()];
+                const bool is_sent = send(client.socket, &byte, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1;
+                ++client.sent;
+                if (!is_sent)
+                    close(client.socket);
+                return !is_sent;
+            });
+        }
+        for (const Client& client : clients)
+            close(client.socket);
+    });
+}
+
 void PrintServer::stop()
 {
+    trickler_ = {};
     if (silent_socket_ >= 0)
         close(std::exchange(silent_socket_, -1));
     if (process_ != 0) {

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <thread>
 #include <vector>
 
 namespace tests {
@@ -29,6 +30,8 @@ public:
 
     /// Takes connections on the socket and never answers them.
     void start_silent();
+    /// Takes connections on the socket and answers each a byte at a time, with a header that never ends.
+    void start_trickling();
 
 private:
     std::string socket_path() const { return folder_.path("socket"); }
@@ -41,6 +44,7 @@ private:
     ScopedVariable root_variable_{"CUPS_SERVERROOT", folder_.root().string()};
     pid_t process_ = 0;
     int silent_socket_ = -1;
+    std::jthread trickler_;
 };
 
 } // namespace tests

@@ -60,6 +60,15 @@ TEST_F(NoPrinters, AServerThatNeverAnswersIsGivenUp)
     EXPECT_TRUE(host::installed_printers().empty());
 }
 
+TEST_F(NoPrinters, AServerThatAnswersByTheByteIsGivenUpInTime)
+{
+    server.start_trickling();
+    const auto start = std::chrono::steady_clock::now();
+    make("all", "qvprinters");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    expect("all", {{"all.numprinters", 0, 0}, {"all.printernamestring", "", 2}});
+}
+
 TEST_F(NoPrinters, ASettingKeepsItsRange)
 {
     make("p", "qvoneprinter");
