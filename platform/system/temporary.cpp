@@ -80,8 +80,7 @@ std::optional<std::string> temporary_file_name(std::string_view folder, std::str
         return std::nullopt;
     }
     stem += to_narrow(to_wide(prefix).substr(0, 3));
-    number &= last_number;
-    return number == 0 ? create_unused(stem) : numbered_name(stem, number);
+    return number == 0 ? create_unused(stem) : numbered_name(stem, number & last_number);
 }
 
 } // namespace platform

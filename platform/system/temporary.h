@@ -13,7 +13,8 @@ namespace platform {
 std::optional<std::string> temporary_folder();
 
 /// The folder, which must exist, then three characters of the prefix, the number's low 16 bits in hex and ".TMP".
-/// When those bits are 0 it picks an unused number and creates the empty file; otherwise it creates nothing.
+/// Only for the number 0 does it pick an unused number and create the empty file; any other number, also one whose low
+/// bits are all 0, names a file and creates nothing.
 std::optional<std::string> temporary_file_name(std::string_view folder, std::string_view prefix, std::uint32_t number);
 
 } // namespace platform

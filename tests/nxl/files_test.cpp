@@ -21,6 +21,8 @@ TEST_F(Files, TemporaryNames)
 {
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, "GDIplus", 0x101AB}), folder + "\\GDI1AB.TMP");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder + '\\', "", 1}), folder + "\\1.TMP");
+    for (const int number : {0x10000, 0x20000, -0x10000})
+        EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, "GDI", number}), folder + "\\GDI0.TMP") << number;
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {std::string(246, 'x'), "GDI", 1}), "ERROR01");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {folder, std::string(16, 'x'), 1}), "ERROR02");
     EXPECT_EQ(call_function("VARNEX_GetTempFilename", {std::string(245, 'x'), "GDI", 1}), "ERROR03");
