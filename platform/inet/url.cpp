@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace inet {
@@ -40,13 +42,55 @@ std::string part_of(const ParsedUrl& url, CURLUPart part)
     return text ? text : "";
 }
 
+bool is_scheme(std::string_view text)
+{
+    // A single letter is a drive, as in C:/tmp.
+    return text.size() > 1 && std::isalpha(static_cast<unsigned char>(text[0]))
+           && std::ranges::all_of(text,
+                                  [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; });
+}
+
+bool has_control_character(std::string_view text)
+{
+    return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
+}
+
+/// Between the user and the port.
+std::string_view host_of(std::string_view authority)
+{
+    if (const size_t at = authority.rfind('@'); at != authority.npos)
+        authority.remove_prefix(at + 1);
+    if (!authority.starts_with('['))
+        return authority.substr(0, authority.find(':'));
+    const size_t close = authority.find(']');
+    return authority.substr(0, close == authority.npos ? close : close + 1);
+}
+
+/// By the general syntax of URLs alone: for those that libcurl refuses on rules of its own, such as a drive letter in
+/// a file URL, a scheme without "//" and a blank in a host's name.
+std::optional<UrlParts> split_by_syntax(std::string_view url)
+{
+    const size_t colon = url.find(':');
+    if (colon == url.npos || !is_scheme(url.substr(0, colon)) || has_control_character(url))
+        return std::nullopt;
+    auto rest = url.substr(colon + 1);
+    rest = rest.substr(0, rest.find_first_of("?#"));
+    std::string_view host;
+    if (rest.starts_with("//")) {
+        const auto authority = rest.substr(2, rest.find('/', 2) - 2);
+        host = host_of(authority);
+        rest.remove_prefix(2 + authority.size());
+    }
+    return UrlParts{std::string(url.substr(0, colon)), std::string(host), std::string(rest)};
+}
+
 } // namespace
 
 std::optional<UrlParts> split_url(std::string_view url)
 {
     const auto parsed = parse(url, CURLU_PATH_AS_IS);
     if (!parsed)
-        return std::nullopt;
+        return split_by_syntax(url);
     // libcurl would put the scheme in lower case, and make up the path "/" where there is none.
     const auto scheme = url.substr(0, url.find(scheme_end));
     const auto authority_end = url.find_first_of("/?#", scheme.size() + scheme_end.size());

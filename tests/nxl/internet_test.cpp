@@ -80,6 +80,18 @@ TEST_F(Internet, UrlsAreSplit)
         {"INET_urlnamesplit", {full}, "*ERROR01"},
         {"INET_urlnamesplit", {1, 1}, "*ERROR02"},
         {"INET_urlnamesplit", {"no URL", 3}, "*ERROR04"},
+
+        {"VARNEX_CrackURL", {"file:///C:/temp/x.txt", 3}, "^/C:/temp/x.txt"},
+        {"INET_urlnamesplit", {"file:///C:/temp/x.txt", 4}, "file"},
+        {"VARNEX_CrackURL", {"file://server:8/a?b", 3}, "server^/a"},
+        {"INET_urlnamesplit", {"mailto:someone@example.com", 4}, "mailto"},
+        {"INET_urlnamesplit", {"mailto:someone@example.com", 1}, "someone@example.com"},
+        {"VARNEX_CrackURL", {"mailto:someone@example.com?subject=hi", 3}, "^someone@example.com"},
+        {"VARNEX_CrackURL", {"http://me@my host:81/a b#c", 3}, "my host^/a b"},
+        {"INET_urlnamesplit", {"http://my host", 2}, "my host"},
+        {"INET_urlnamesplit", {"c:/temp/x.txt", 4}, ""},
+        {"INET_urlnamesplit", {"1a:b", 4}, ""},
+        {"VARNEX_CrackURL", {"http://my\thost/a", 2}, ""},
     });
 }
 
