@@ -38,9 +38,7 @@ void getter(Call& call)
 template<NamePart& part>
 void setter(Call& call)
 {
-    if (!call.is_text(1))
-        return call.answer_logical(false);
-    if (part.takes(call.text(1)))
+    if (call.is_text(1) && part.takes(call.text(1)))
         part.text = call.c_text(1);
     else
         part.text.reset();

@@ -38,6 +38,14 @@ TEST_F(Application, KeepsTheProgramsFolderAndName)
         {"APP_NameSet", {std::string(511, 'a')}, true},
         {"APP_NameSet", {std::string(512, 'a')}, false},
         {"APP_NameGet", {}, "Error"},
+
+        {"APP_NameSet", {"PROG.EXE"}, true},
+        {"APP_NameSet", {}, false},
+        {"APP_NameGet", {}, "Error"},
+        {"APP_PathGet", {}, "E:"},
+        {"APP_PathSet", {7}, false},
+        {"APP_PathGet", {}, "Error"},
+        {"APP_FullnameGet", {}, "Error"},
     });
 }
 
