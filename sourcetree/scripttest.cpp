@@ -39,20 +39,8 @@ void scripttest::show_stage(Stage stage)
 
 void scripttest::after_show()
 {
-    bitmap_hscrolldirection = bitmap_zoomwidth.number() < viewer.width ? 1 : -1;
-    bitmap_vscrolldirection = bitmap_zoomheight.number() < viewer.height ? 1 : -1;
     viewer.Image1.visible = true;
     zoomlabel.value_assign("  " + std::to_string(zoom_tenths()) + "0%");
-}
-
-void scripttest::bitmap_moverightleft()
-{
-    viewer.Image1.left = host::whole(qvhscrollbar1.value().number() * bitmap_hscrolldirection);
-}
-
-void scripttest::bitmap_moveupdown()
-{
-    viewer.Image1.top = host::whole(qvvscrolbar1.value().number() * bitmap_vscrolldirection);
 }
 
 void scripttest::report_track_press(int x)

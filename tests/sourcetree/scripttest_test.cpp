@@ -293,19 +293,34 @@ TEST_F(ScriptTestClass, LacksWhatOnlyTheFormHas)
     EXPECT_EQ(host::status_text(), "before");
 }
 
-TEST_F(ScriptTestClass, PlacesThePageInItsOwnWay)
+TEST_F(ScriptTestClass, PlacesThePageAsTheFormDoes)
 {
-    view(300, 100);
-    EXPECT_EQ(placement(), (Placement{0, 0, 300, 100}));
-    EXPECT_EQ(status(), "       722        72        14");
-    // Half the page's size, as far as the bars' first range allowed.
-    EXPECT_EQ(form().qvhscrollbar1.value(), 100);
-    EXPECT_EQ(form().qvvscrolbar1.value(), 50);
+    const auto walk = [this] {
+        std::vector<Placement> seen;
+        view(1700, 2200);
+        seen.push_back(placement());
+        for (const auto* button :
+             {"centerbutton", "zoominbutton", "centerbutton", "zoomoutbutton", "zoomoutbutton", "resetbutton"}) {
+            press(button);
+            seen.push_back(placement());
+            EXPECT_EQ(colour_in_the_middle(), page_colour) << button;
+        }
+        tests::drag(form().qvhscrollbar1.Image1, {1000, 0});
+        tests::drag(form().qvvscrolbar1.Image1, {0, 400});
+        seen.push_back(placement());
+        view(300, 100);
+        press("centerbutton");
+        seen.push_back(placement());
+        return seen;
+    };
 
-    press("centerbutton");
-    EXPECT_EQ(placement(), (Placement{361, 151, 300, 100}));
-    press("zoominbutton");
-    EXPECT_EQ(placement(), (Placement{15, 151, 330, 110}));
+    const std::vector<Placement> by_the_class = walk();
+    EXPECT_EQ(by_the_class.front(), (Placement{1, 1, 1020, 1320}));
+    EXPECT_EQ(by_the_class.back(), (Placement{361, 151, 300, 100}));
+    EXPECT_EQ(status(), "       722        72        14");
+
+    open(ui::open_form("scripttest"));
+    EXPECT_EQ(walk(), by_the_class);
 }
 
 } // namespace

@@ -19,6 +19,9 @@ constexpr int full_size = 10;
 constexpr int smallest_fit = 2;
 constexpr int smallest_zoom = 1;
 
+/// The left and the top of a page that has just been loaded, or zoomed.
+constexpr int home_position = 1;
+
 /// A letter page at 200 dots per inch fills this width at 60%, with a pixel to spare on each side.
 constexpr int viewer_width = 1022;
 constexpr int viewer_height = 403;
@@ -154,11 +157,10 @@ void ViewerForm::bitmap_load()
     if (!has_page())
         return;
 
-    currentleft = currenttop = home_position();
-    viewer.Image1.move({home_position(), home_position(), bitmap_width, bitmap_height});
+    currentleft = currenttop = home_position;
+    viewer.Image1.move({home_position, home_position, bitmap_width, bitmap_height});
     viewer.Image1.stretch = ui::Stretch::stretch;
     fit();
-    after_fit();
     bitmap_show();
 }
 
@@ -187,7 +189,7 @@ void ViewerForm::zoom_by(int tenths)
     if (!has_page())
         return;
     set_zoom(std::max(host::whole(static_cast<double>(zoom_tenths_) + tenths), smallest_zoom));
-    currentleft = left_after_zoom();
+    currentleft = home_position;
     currenttop = viewer.Image1.top.get();
     bitmap_show();
 }
@@ -211,13 +213,13 @@ void ViewerForm::bitmap_show()
         return;
     viewer.Image1.move(
         {currentleft.integer(), currenttop.integer(), bitmap_zoomwidth.integer(), bitmap_zoomheight.integer()});
-    set_up(qvhscrollbar1, bitmap_zoomwidth.number(), viewer.width);
-    set_up(qvvscrolbar1, bitmap_zoomheight.number(), viewer.height);
+    bitmap_hscrolldirection = set_up(qvhscrollbar1, bitmap_zoomwidth.number(), viewer.width);
+    bitmap_vscrolldirection = set_up(qvvscrolbar1, bitmap_zoomheight.number(), viewer.height);
     viewer.visible = true;
     after_show();
 }
 
-void ViewerForm::set_up(qvscrollbar& bar, double zoomed_length, int viewer_length) const
+int ViewerForm::set_up(qvscrollbar& bar, double zoomed_length, int viewer_length) const
 {
     // Each of these settings would run the command, and move the image.
     std::string command = std::exchange(bar.myichangecommand, {});
@@ -226,6 +228,17 @@ void ViewerForm::set_up(qvscrollbar& bar, double zoomed_length, int viewer_lengt
     bar.smallchange_assign(std::trunc(bar.largechange() / 5));
     bar.value_assign(zoomed(bar.value().number()));
     bar.myichangecommand = std::move(command);
+    return zoomed_length < viewer_length ? 1 : -1;
+}
+
+void ViewerForm::bitmap_moverightleft()
+{
+    viewer.Image1.left = host::whole(qvhscrollbar1.value().number() * bitmap_hscrolldirection);
+}
+
+void ViewerForm::bitmap_moveupdown()
+{
+    viewer.Image1.top = host::whole(qvvscrolbar1.value().number() * bitmap_vscrolldirection);
 }
 
 void ViewerForm::bitmap_center()

@@ -26,6 +26,10 @@ public:
     host::Value bitmap_zoomwidth, bitmap_zoomheight;
     /// Where the next bitmap_show() puts the image.
     host::Value currentleft, currenttop;
+    /// +1 while the page is smaller than the viewer and moves within it, -1 while it pans behind it. Only the form
+    /// publishes them.
+    int bitmap_hscrolldirection = 1;
+    int bitmap_vscrolldirection = 1;
 
     double bitmap_zoom() const { return zoom_tenths_ / 10.0; }
     /// Rounded to whole tenths, and one at least.
@@ -41,8 +45,8 @@ public:
     void bitmap_zoomin() { zoom_by(+1); }
     void bitmap_zoomout() { zoom_by(-1); }
 
-    virtual void bitmap_moverightleft() = 0;
-    virtual void bitmap_moveupdown() = 0;
+    void bitmap_moverightleft();
+    void bitmap_moveupdown();
     void bitmap_center();
 
 protected:
@@ -52,12 +56,8 @@ protected:
 
     int zoom_tenths() const { return zoom_tenths_; }
 
-    // The steps in which the subclasses differ.
+    // The steps in which the subclasses differ. Where the page lies is the same in both.
     virtual void show_stage(Stage) {}
-    /// The left and the top of a page that has just been loaded.
-    virtual int home_position() const = 0;
-    virtual int left_after_zoom() const = 0;
-    virtual void after_fit() {}
     virtual void after_show() = 0;
 
     void report_not_opened(std::string_view reason) override { ceditbox2.value_assign(reason); }
@@ -69,7 +69,8 @@ private:
     void zoom_by(int tenths);
     void set_zoom(int tenths);
     double zoomed(double length) const;
-    void set_up(quorframe::qvscrollbar& bar, double zoomed_length, int viewer_length) const;
+    /// Answers the direction in which the bar moves the image.
+    int set_up(quorframe::qvscrollbar& bar, double zoomed_length, int viewer_length) const;
 
     int zoom_tenths_ = 10;
 };
