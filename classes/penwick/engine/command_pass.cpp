@@ -37,7 +37,7 @@ renderingengine::Code renderingengine::scan(const Optional& status, const Option
         case Command::endpage: show(" Ending Page Build"); break;
         case Command::page:
             show(" Building Image {}", line.data);
-            page = line.number();
+            page = page_number(line.number());
             break;
         case Command::printpage:
             if (const Code code = print_page(page, status, abort))

@@ -13,6 +13,7 @@ renderingengine::Code renderingengine::output(double page, const Optional& statu
     if (const Code code = accept_controls(status, abort))
         return code;
 
+    page = page_number(page);
     const std::string page_text = " Rendering Page " + host::whole_text(page);
     apply_font_fallbacks();
     if (!rvkrecord.holds_fields()) {

@@ -169,8 +169,10 @@ void renderingengine::script_output(double page, const Optional& status, const O
 
 void renderingengine::script_shutdown()
 {
-    if (!is_rendering_)
+    exclusively([this] {
         uncreateeverything();
+        return no_error;
+    });
 }
 
 /// Does the work and leaves its code, unless a step is running already. True when the work succeeded.

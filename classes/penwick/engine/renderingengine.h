@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace classes {
 
 class renderingengine : public gdioutput {
@@ -109,6 +111,8 @@ private:
     void clear_status() { outmessage(""); }
     static void run_events();
     static uint32_t opaque(double host_colour) { return hstcolor2argb(host::low_32_bits(host_colour)); }
+    /// A page goes by the whole part of its number, as an element of rvkbitmapnames does, so that 1.5 is page 1.
+    static double page_number(double number) { return std::trunc(number); }
 
     // settings_pass.cpp
     void forget_last_job();

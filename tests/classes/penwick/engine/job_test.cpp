@@ -122,6 +122,7 @@ TEST_F(Job, ChecksItsArguments)
         {"script_output", {}, 1},
         {"script_output", {"1"}, 2},
         {"script_output", {1, holder}, 2},
+        {"script_shutdown", {}, 0},
     };
     for (const auto& [method, args, code] : cases) {
         engine->call(method, args);
@@ -145,6 +146,31 @@ TEST_F(Job, NamesEveryPageAndSavesThoseThatItCan)
     EXPECT_THAT((std::array{has_file(1), has_file(2), has_file(3)}), ElementsAre(false, true, false));
     EXPECT_THAT(texts, Contains(" Rendering Page 1 - Nothing to render"));
     EXPECT_THAT(texts, Contains(" Rendering Page 0 - Page name error"));
+}
+
+TEST_F(Job, AFractionalPageIsTheWholePageThatGetsTheFile)
+{
+    ASSERT_EQ(
+        run(sizes + "NEWPAGE|NEWPAGE|" + rule + "PAGE=0.5|PRINTPAGE|PAGE=1.5|PRINTPAGE|IMAGE=2.9|PRINTPAGE|ENDJOB"), 0);
+    std::vector<std::string> told;
+    std::ranges::copy_if(texts, std::back_inserter(told), [](const std::string& text) {
+        return text.starts_with(" Printing") || text.starts_with(" Rendering");
+    });
+    told.erase(std::unique(told.begin(), told.end()), told.end());
+    EXPECT_THAT(told, ElementsAre(" Printing Page 0", " Rendering Page 0 - Rendering 100% Done",
+                                  " Rendering Page 0 - Page name error", " Printing Page 1",
+                                  " Rendering Page 1 - Rendering 100% Done", " Printing Page 2",
+                                  " Rendering Page 2 - Rendering 100% Done"));
+    EXPECT_TRUE(has_file(1) && has_file(2));
+    EXPECT_EQ(engine->get("rvkcurrentpage"), 2);
+
+    // The steps one by one.
+    engine->call("script_startup", {holder, "script", status});
+    texts.clear();
+    engine->call("script_output", {1.5});
+    engine->call("script_shutdown");
+    EXPECT_THAT(texts, Contains(" Rendering Page 1 - Rendering 100% Done"));
+    EXPECT_TRUE(host::file_exists(engine->rvkbitmapnames[1].text()));
 }
 
 TEST_F(Job, SettingsOutlastTheJobUnlessStartjobResetsThem)
