@@ -127,6 +127,26 @@ TEST_F(ScriptTestForm, EverySampleRenders)
     }
 }
 
+TEST_F(ScriptTestForm, AnOpenThatSucceedsTakesBackWhyOneFailed)
+{
+    const auto open_file = [this](const std::string& file) {
+        user.files.push_back(file);
+        press("openbutton");
+    };
+    view(50, 50);
+    open_file(scratch.path("missing.txt"));
+    open_file("");
+    EXPECT_EQ(status(), "CANCELLED");
+    open_file(scratch.write("a.txt", "PAGETYPE=pdf\r\n"));
+    EXPECT_EQ(status(), " Scan/Output Operation Finished");
+
+    // What the engine has told since stays.
+    open_file("");
+    press("viewbutton");
+    open_file(scratch.path("a.txt"));
+    EXPECT_EQ(status(), " Error - Page Type Must Be GDI (Startup)");
+}
+
 TEST_F(ScriptTestForm, ZoomGoesInWholeTenthsAndKeepsTheTop)
 {
     view(1700, 2200);

@@ -55,6 +55,7 @@ void ScriptForm::script_open()
     if (!text)
         return report_not_opened("Error Opening File");
     ceditbox1.value_assign(*text);
+    report_opened();
 }
 
 void ScriptForm::script_save()

@@ -32,6 +32,8 @@ protected:
 
     /// Tells the user why Open has left the script as it was.
     virtual void report_not_opened(std::string_view reason) = 0;
+    /// Takes back what report_not_opened() told, once Open has succeeded.
+    virtual void report_opened() {}
 
 private:
     /// Nothing when the user cancels.

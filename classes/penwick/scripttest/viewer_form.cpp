@@ -148,6 +148,26 @@ void ViewerForm::script_view()
     bitmap_load();
 }
 
+void ViewerForm::report_not_opened(std::string_view reason)
+{
+    if (!tells_why_not_opened())
+        status_before_ = ceditbox2.value();
+    why_not_opened_ = reason;
+    ceditbox2.value_assign(reason);
+}
+
+void ViewerForm::report_opened()
+{
+    if (tells_why_not_opened())
+        ceditbox2.value_assign(status_before_);
+    why_not_opened_.reset();
+}
+
+bool ViewerForm::tells_why_not_opened()
+{
+    return why_not_opened_ && ceditbox2.value() == host::Value(*why_not_opened_);
+}
+
 void ViewerForm::bitmap_load()
 {
     if (host::file_exists(bitmap_name.text()))

@@ -60,10 +60,13 @@ protected:
     virtual void show_stage(Stage) {}
     virtual void after_show() = 0;
 
-    void report_not_opened(std::string_view reason) override { ceditbox2.value_assign(reason); }
+    /// The status box tells why, until Open succeeds or something else is told there.
+    void report_not_opened(std::string_view reason) override;
+    void report_opened() override;
 
 private:
     bool has_page() const { return bitmap_width > 0; }
+    bool tells_why_not_opened();
     void read_picture();
     void fit();
     void zoom_by(int tenths);
@@ -73,6 +76,9 @@ private:
     int set_up(quorframe::qvscrollbar& bar, double zoomed_length, int viewer_length) const;
 
     int zoom_tenths_ = 10;
+    std::optional<std::string> why_not_opened_;
+    /// What the status box said before it told why.
+    host::Value status_before_;
 };
 
 } // namespace classes
