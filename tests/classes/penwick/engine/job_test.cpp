@@ -60,6 +60,10 @@ TEST_F(Job, AFailureLeavesItsCodeAndTextAndNothingElse)
         {sizes + "NEWPAGE|FIELDNAME=x|FIELDVALUE=1|FIELDSETVALUE", 25, " Scan/Output Operation Finished"},
         {page_of(field("Title", "clabel", "0,0,9,9", "FIELDEXTRAVALUE=font=No Such Font")), 9,
          " Script Error - Field Title, Font (Output)"},
+        {page_of(field("Title", "clabel", "0,0,9,9", "MYFONTSTYLE=16")), 9,
+         " Script Error - Field Title, Font (Output)"},
+        {page_of(field("Title", "clabel", "0,0,9,9", "FIELDEXTRAVALUE=fontsize=100001")), 12,
+         " Script Error - Field Title, String Draw (Output)"},
     };
     for (const auto& [script, code, text] : cases) {
         EXPECT_EQ(run(script), code) << text;
