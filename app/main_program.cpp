@@ -1,6 +1,5 @@
 #include "app/main_program.h"
 
-#include "app/configuration.h"
 #include "app/menu.h"
 #include "app/startup.h"
 #include "host/core/frontend.h"
@@ -31,17 +30,23 @@ constexpr PlacementKey placement_keys[] = {
     {"last1Height", &ui::Rect::height},
 };
 
-// Once an error has ended the program, the table is left alone.
+// Programs run by name, so that an error names the one that ran. Once an error has ended the program, the table is
+// left alone.
+
+void run_startup()
+{
+    host::run_program("startup");
+}
 
 std::string read_setting(std::string_view key)
 {
-    return host::has_quit() ? "" : readCFG(host::variable("fname").text(), key);
+    return host::has_quit() ? "" : host::run_program("readCFG", {host::variable("fname"), key}).text();
 }
 
 void write_setting(std::string_view key, std::string_view text)
 {
     if (!host::has_quit())
-        writeCFG(host::variable("fname").text(), key, text);
+        host::run_program("writeCFG", {host::variable("fname"), key, text});
 }
 
 ui::Rect placement_at_start()
@@ -108,7 +113,7 @@ bool main()
     main_window::set_icon("penwick.png");
 
     // Quitting does not unwind: after an error, or the window's close command, the remaining steps are left out.
-    for (const auto step : {startup, read_settings, open_windows, ui::read_events, shut_down}) {
+    for (const auto step : {run_startup, read_settings, open_windows, ui::read_events, shut_down}) {
         if (!host::has_quit())
             host::run_guarded(step);
     }

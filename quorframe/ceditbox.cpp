@@ -91,7 +91,7 @@ void ceditbox::leave_field()
 void ceditbox::handle_key(const ui::KeyEvent& key)
 {
     // Edit1 has no error handler, so the errors of the key command reach the installed one, and not this control's box.
-    const host::Running running(Edit1, "KeyPress");
+    const host::Running running(Edit1, "keypress");
     host::set_error_handler(report_to_onerror);
     if (!take_key(key) && !host::is_blank(mykccommand))
         host::execute(mykccommand, this);

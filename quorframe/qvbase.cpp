@@ -264,7 +264,7 @@ void qvbase::MouseMove(const ui::MouseEvent& event)
 
 void qvbase::handle_mouse_move(const std::optional<ui::MouseEvent>& event)
 {
-    const host::Running running(*this, "MouseMove");
+    const host::Running running(*this, "mousemove");
     if (!host::is_blank(myhelptext))
         host::set_status_text(myhelptext);
     if (mousemoveusecallback && !mousemovecallback(event.value_or(ui::MouseEvent())))

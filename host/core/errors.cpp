@@ -55,6 +55,14 @@ void raise_error(ErrorCode code, std::string_view subject, std::source_location 
         if (innermost->line_ != 0)
             error.line = innermost->line_;
     }
+    // The name that users know, looking no further out than code of no object.
+    for (const Running* running = innermost; running && (running->object_ || running->is_published_);
+         running = running->outer_) {
+        if (running->is_published_) {
+            error.method = running->method_;
+            break;
+        }
+    }
 
     const Running outside(nullptr);
     if (object && object->handles_errors())
@@ -80,12 +88,23 @@ void run_guarded(const std::function<void()>& work)
 }
 
 Running::Running(Object& object, std::source_location where)
-    : Running(object, where.function_name(), static_cast<int>(where.line()))
+    : object_(object.share()),
+      method_(where.function_name()),
+      line_(static_cast<int>(where.line())),
+      outer_(std::exchange(innermost, this))
 {
 }
 
-Running::Running(Object& object, std::string_view method, int line)
-    : object_(object.share()), method_(method), line_(line), outer_(std::exchange(innermost, this))
+Running::Running(Object& object, std::string_view method)
+    : object_(object.share()), method_(method), is_published_(true), outer_(std::exchange(innermost, this))
+{
+}
+
+Running::Running(std::string_view program)
+    : object_(innermost ? innermost->object_ : nullptr),
+      method_(program),
+      is_published_(true),
+      outer_(std::exchange(innermost, this))
 {
 }
 

@@ -73,10 +73,16 @@ void run_guarded(const std::function<void()>& work);
 /// Marks a method as running for as long as it lives: the object stays alive, with all that holds it, and host
 /// errors are its errors. Calls by name and events make one. A method that C++ calls directly begins with
 /// `const host::Running running(*this);` if it can raise an error or run events.
+///
+/// An error is reported in the name of the innermost published method, event or program that runs, which is the
+/// name that users know; only where none runs does it bear the name of the C++ function.
 class Running {
 public:
     explicit Running(Object& object, std::source_location where = std::source_location::current());
-    Running(Object& object, std::string_view method, int line = 0);
+    /// A published method or an event, by its published name.
+    Running(Object& object, std::string_view method);
+    /// A program run by name: its errors stay those of the object that runs it, if any, but bear its name.
+    explicit Running(std::string_view program);
     /// Code of no object, such as the event loop: its errors do not reach the methods that wait for it.
     explicit Running(std::nullptr_t);
     ~Running();
@@ -90,6 +96,7 @@ private:
     std::shared_ptr<Object> object_;
     std::string_view method_;
     int line_ = 0;
+    bool is_published_ = false;
     const Running* outer_;
 };
 

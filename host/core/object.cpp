@@ -32,14 +32,17 @@ bool is_free_name(const Object& object, std::string_view name)
 /// a refused write to a native control is an error of the writer.
 class RunningHook {
 public:
-    RunningHook(Object& object, std::string_view property) : object_(object.share())
+    RunningHook(Object& object, std::string_view property, std::string_view suffix) : object_(object.share())
     {
-        if (object.handles_errors())
-            running_.emplace(object, property);
+        if (!object.handles_errors())
+            return;
+        hook_.append(property).append(suffix);
+        running_.emplace(object, hook_);
     }
 
 private:
     std::shared_ptr<Object> object_;
+    std::string hook_;
     std::optional<Running> running_;
 };
 
@@ -128,7 +131,7 @@ void Object::run_creation_handlers()
     for (size_t index = 0; index < members_.size(); ++index) // NOLINT(modernize-loop-convert)
         members_[index]->run_creation_handlers();
     is_alive_ = true;
-    const Running running(*this, "Init");
+    const Running running(*this, "init");
     Init();
 }
 
@@ -154,7 +157,7 @@ bool Object::has_method(std::string_view method) const
 Value Object::get(std::string_view property)
 {
     if (const auto* published = class_info().find_property(property)) {
-        const RunningHook running(*this, property);
+        const RunningHook running(*this, property, access_suffix);
         return published->get(*this);
     }
     if (const Value* added = find_named(loose_properties_, property))
@@ -169,7 +172,7 @@ void Object::set(std::string_view property, const Value& value)
 {
     const auto* published = class_info().find_property(property);
     if (published && published->set) {
-        const RunningHook running(*this, property);
+        const RunningHook running(*this, property, assign_suffix);
         if (!published->set(*this, value))
             raise_error(ErrorCode::wrong_property_kind, property);
     } else if (published || member(property)) {

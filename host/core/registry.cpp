@@ -56,7 +56,11 @@ bool has_program(std::string_view name)
 Value run_program(std::string_view name, const Args& args)
 {
     const Program* program = find_named(programs, name);
-    auto result = program ? (*program)(args) : std::nullopt;
+    std::optional<Value> result;
+    if (program) {
+        const Running running(name);
+        result = (*program)(args);
+    }
     if (!result)
         raise_error(program ? ErrorCode::bad_argument : ErrorCode::file_not_found, name);
     return std::move(result).value_or(false);

@@ -94,14 +94,14 @@ void Form::move_focus(Control* target)
         window_->focus_moved();
 
     for (Control* control : leaving) {
-        const host::Running running(*control, "LostFocus");
+        const host::Running running(*control, "lostfocus");
         control->LostFocus();
     }
     // A handler may send the focus elsewhere.
     for (auto control = entering.rbegin(); control != entering.rend() && active_control_ == target; ++control) {
         if (!(*control)->statusbartext->empty())
             host::set_status_text((*control)->statusbartext.get());
-        const host::Running running(**control, "GotFocus");
+        const host::Running running(**control, "gotfocus");
         (*control)->GotFocus();
     }
 }

@@ -23,7 +23,7 @@ void Input::set_value(const host::Value& value)
 
 void Input::enter(const host::Value& value)
 {
-    const host::Running running(*this);
+    const host::Running running(*this, "interactivechange");
     if (!store(value))
         return;
     refresh();

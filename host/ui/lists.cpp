@@ -78,7 +78,7 @@ void ListInput::set_listindex(int index)
 
 void ListInput::choose(int index)
 {
-    const host::Running running(*this);
+    const host::Running running(*this, "interactivechange");
     set_listindex(index);
     InteractiveChange();
 }

@@ -64,7 +64,7 @@ void TextInput::set_seltext(const std::string& replacement)
 
 void TextInput::edit(std::string text, int selection_start, int selection_length)
 {
-    const host::Running running(*this);
+    const host::Running running(*this, "interactivechange");
     text_ = std::move(text);
     select(selection_start, selection_length);
     InteractiveChange();

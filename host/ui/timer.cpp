@@ -33,7 +33,7 @@ void Timer::set_enabled(bool enabled)
 
 void Timer::tick()
 {
-    const host::Running running(*this);
+    const host::Running running(*this, "timer");
     const auto* form = static_cast<const Form*>(holding_form());
     if (on_timer && !(form && form->is_released()))
         on_timer();

@@ -57,8 +57,21 @@ TEST_F(MainProgram, AStartUpErrorIsWrittenOnTheMainWindow)
                 "Error Number :         15\n"
                 "Error Message: The file \"/.*/Inis/app.dbf\" holds no table.\n"
                 "Line Number  : [ 0-9]{10}\n"
-                "Program      : [a-z_]+\n.*"
+                "Program      : readCFG\n.*"
                 "forms: 0, table: nonsense$");
+}
+
+TEST_F(MainProgram, AStartUpErrorNamesTheProgramThatRan)
+{
+    const auto break_the_library = [](const auto& folder) {
+        fs::remove(folder.path("qv_nxl.nxl"));
+        folder.write("qv_nxl.nxl", "nonsense");
+    };
+    EXPECT_EXIT(run_main(break_the_library), testing::ExitedWithCode(1),
+                "Fatal Start-Up Error - Call Support\n\n\n"
+                "Error Number :       1691\n.*"
+                "Program      : startup\n.*"
+                "forms: 0, table: $");
 }
 
 TEST_F(MainProgram, ALaterErrorThatNoObjectTakesEndsTheProgramTheSameWay)

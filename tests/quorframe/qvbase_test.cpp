@@ -2,6 +2,7 @@
 
 #include "quorframe/ccheckbox.h"
 #include "quorframe/ccimage.h"
+#include "quorframe/ccmndbtn.h"
 #include "quorframe/ceditbox.h"
 #include "quorframe/clabel.h"
 #include "quorframe/cshape.h"
@@ -86,6 +87,40 @@ TEST_F(RootControl, AFailingCommandEndsInTheErrorBox)
     EXPECT_THAT(take_boxes(), ElementsAre(testing::MatchesRegex(
                                   "Fatal Internal Error - Call Support\r\rError Number:         12\r[^\r]+\r"
                                   "Module Name :view\rMethod Name :[^\r]+\rLine Number :[ 0-9]{10}\rPoint 2-LLNNNN")));
+}
+
+TEST_F(RootControl, AnErrorBoxNamesTheEventOrProgramThatRan)
+{
+    const std::string broken = scratch.write("broken.dbf", "no table");
+    auto& image = put<ccimage>();
+    auto& text = put<ctextbox>();
+    auto& check = put<ccheckbox>();
+    put<ccmndbtn>();
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] {
+             image.mymousemove = "nonesuch";
+             tests::move_mouse(*form, {25, 27});
+             image.mymousemove = "";
+         },
+         "mousemove"},
+        {[&] {
+             tests::click(text.Text1);
+             text.mylostfocus = "nonesuch";
+             tests::press_key(*form, "Tab");
+         },
+         "lostfocus"},
+        {[&] {
+             check.myichangecommand = "nonesuch";
+             tests::click(check.Check1);
+         },
+         "interactivechange"},
+        {[&] { check.loadcfg(broken, "key"); }, "readCFG"},
+        {[&] { check.savecfg(broken, "key"); }, "writeCFG"},
+    };
+    for (const auto& [work, method] : cases) {
+        work();
+        EXPECT_THAT(take_boxes(), ElementsAre(HasSubstr("\rMethod Name :" + method + "\r"))) << method;
+    }
 }
 
 TEST_F(RootControl, MouseMoveCommandGetsThePointer)

@@ -83,7 +83,7 @@ void InputRouter::mouse_pressed(QObject& window, QMouseEvent& event)
         if (View* view = views_.view_of(&control))
             view->focused_by_mouse();
     }
-    run(control, "MouseDown", &Control::MouseDown, mouse_event(event, event.button()));
+    run(control, "mousedown", &Control::MouseDown, mouse_event(event, event.button()));
 }
 
 void InputRouter::mouse_released(QObject& window, QMouseEvent& event)
@@ -95,14 +95,14 @@ void InputRouter::mouse_released(QObject& window, QMouseEvent& event)
     if (!control || !control->is_usable())
         return;
 
-    run(*control, "MouseUp", &Control::MouseUp, mouse_event(event, event.button()));
+    run(*control, "mouseup", &Control::MouseUp, mouse_event(event, event.button()));
     const View* view = views_.view_of(control);
     if (!is_on_control || !view)
         return;
     if (event.button() == Qt::RightButton)
-        run(*control, "RightClick", &Control::RightClick);
+        run(*control, "rightclick", &Control::RightClick);
     else if (event.button() == Qt::LeftButton && is_double_click && !view->is_button())
-        run(*control, "DblClick", &Control::DblClick);
+        run(*control, "dblclick", &Control::DblClick);
     else if (event.button() == Qt::LeftButton)
         click(*control);
 }
@@ -114,7 +114,7 @@ void InputRouter::mouse_moved(QObject& window, QMouseEvent& event)
         pressed_ = nullptr;
     Control& control = target_of(event);
     pass_on(window, event);
-    run(control, "MouseMove", &Control::MouseMove, mouse_event(event, event.buttons()));
+    run(control, "mousemove", &Control::MouseMove, mouse_event(event, event.buttons()));
 }
 
 void InputRouter::wheel_turned(QObject& window, QWheelEvent& event)
@@ -125,7 +125,7 @@ void InputRouter::wheel_turned(QObject& window, QWheelEvent& event)
     MouseEvent turn = mouse_event(event, {});
     turn.button = event.angleDelta().y();
     if (turn.button != 0 && control.is_usable())
-        run(control, "MouseWheel", &Control::MouseWheel, turn);
+        run(control, "mousewheel", &Control::MouseWheel, turn);
 }
 
 void InputRouter::key_pressed(QObject& window, QKeyEvent& event)
@@ -134,7 +134,7 @@ void InputRouter::key_pressed(QObject& window, QKeyEvent& event)
     const auto key = key_event(event);
     if (key) {
         const View* focused = views_.focused_view();
-        run(focused ? focused->control() : form_, "KeyPress", &Control::KeyPress, *key);
+        run(focused ? focused->control() : form_, "keypress", &Control::KeyPress, *key);
     }
     // Ctrl+D is for the handlers to step a value with; on X11, Qt's fields would then delete a character of it.
     if (key && key->code == 'd' && (key->shift & ctrl_key))
@@ -183,7 +183,7 @@ void InputRouter::click(Control& control)
     View* view = views_.view_of(&control);
     if (!view || form_.is_released())
         return;
-    const host::Running running(control, "Click");
+    const host::Running running(control, "click");
     host::run_guarded([view] { view->click(); });
 }
 

@@ -67,7 +67,7 @@ void ViewTree::commit()
         catch_up();
         Control* control = changed_by_user_.front();
         changed_by_user_.erase(changed_by_user_.begin());
-        const host::Running running(*control, "InteractiveChange");
+        const host::Running running(*control, "interactivechange");
         if (View* view = view_of(control))
             view->commit();
     }

@@ -202,6 +202,21 @@ TEST_F(RootClass, ShowsAndLogsItsErrors)
               "         1,File does not exist. , engine1, script_scan,         42, \r\nengine1, Call us\r\n");
 }
 
+TEST_F(RootClass, ItsBoxAndLogNameThePublishedMethodThatFailed)
+{
+    host::variable("cwd") = scratch.root().string();
+    host::variable("root") = root;
+    root->name = "root1";
+    root->errorlogerrors = true;
+    host::unload_libraries();
+    host::execute("root.ishex('1F')");
+    EXPECT_THAT(take_boxes(), testing::ElementsAre(testing::HasSubstr("\rModule name :root1\rMethod name :ishex\r")));
+    EXPECT_THAT(scratch.read("errorlog.txt"), testing::HasSubstr(", root1, ishex, "));
+
+    host::create_object("codebase");
+    EXPECT_THAT(take_boxes(), testing::ElementsAre(testing::HasSubstr("\rMethod name :init\r")));
+}
+
 TEST_F(RootClass, CreationLoadsTheExtensionLibraryOrShowsItsOwnBox)
 {
     host::unload_libraries();

@@ -48,7 +48,8 @@ const ClassInfo& Counter::info()
                                  .method("add", &Counter::add_to)
                                  .method("add_or_refuse", &Counter::add_to, Answer{-1})
                                  .method("halves", &Counter::halves)
-                                 .method("run", &Counter::run);
+                                 .method("run", &Counter::run)
+                                 .method("go", &Counter::run);
     return info;
 }
 
@@ -149,6 +150,29 @@ TEST_F(Statements, AnErrorGoesToTheInnermostObjectAloneAndItsMethodGoesOn)
     set_error_handler(nullptr);
     inner.run();
     EXPECT_THAT(take_boxes(), ElementsAre(R"(Variable "missing" is not found.)"));
+}
+
+TEST_F(Statements, AnErrorBearsTheNameOfThePublishedMethodOrProgramThatRuns)
+{
+    register_program("TEST_failing", [] { raise_error(ErrorCode::bad_argument); });
+    counter->has_handler = true;
+    for (const auto* command : {"missing", "TEST_failing()"}) {
+        counter->command = command;
+        execute("c.go()");
+        counter->run();
+    }
+    EXPECT_THAT(counter->handled, ElementsAre("12 go", "12 run", "11 TEST_failing", "11 TEST_failing"));
+
+    execute("TEST_failing()");
+    {
+        const Running method(*counter, "go");
+        const Running outside(nullptr);
+        raise_error(ErrorCode::internal);
+    }
+    ASSERT_EQ(errors.size(), 2U);
+    EXPECT_EQ(errors[0].method, "TEST_failing");
+    EXPECT_EQ(errors[1].method, "TestBody");
+    take_errors();
 }
 
 TEST_F(Statements, ACommandThatRunsItselfComesToAnEnd)
