@@ -32,7 +32,8 @@ void set_caption(std::string_view caption);
 void set_icon(std::string_view path);
 
 /// What is read is what set_placement() needs to put the window there again. A size too small to use, or a place off
-/// every screen, gives a usable window on screen.
+/// every screen, gives a usable window on screen. A window that would not lie wholly on the free area of its screen,
+/// frame included, is moved there, and shrunk where it must be.
 Rect placement();
 void set_placement(Rect placement);
 

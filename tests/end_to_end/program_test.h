@@ -15,6 +15,8 @@ class ProgramTest : public testing::Test {
 protected:
     static constexpr std::string_view main_title = "Penwick Scripting Program";
 
+    explicit ProgramTest(Area screen_size = XScreen::usual) : screen(stage.root(), screen_size) {}
+
     void TearDown() override;
 
     /// Starts the program, clicks the splash away and waits until the main window has the focus.
@@ -41,7 +43,7 @@ protected:
     void set_setting(std::string_view key, int value) const;
 
     StageCopy stage;
-    XScreen screen{stage.root()};
+    XScreen screen;
     std::unique_ptr<Process> program;
 
 private:

@@ -13,6 +13,8 @@ using tests::Area;
 
 class StartAndEnd : public tests::ProgramTest {
 protected:
+    using ProgramTest::ProgramTest;
+
     Area stored_placement() const
     {
         return {setting("last1Left"), setting("last1Top"), setting("last1Width"), setting("last1Height")};
@@ -135,6 +137,49 @@ TEST_F(StartAndEnd, APlacementOffTheScreenOrNoTableGivesAUsableWindow)
     fs::remove(stage.settings());
     expect_usable_window();
     EXPECT_FALSE(fs::exists(stage.settings()));
+}
+
+/// A common laptop screen, smaller than the tests' usual one.
+class OnASmallScreen : public StartAndEnd {
+protected:
+    OnASmallScreen() : StartAndEnd({0, 0, 1280, 720}) {}
+
+    /// As it is to be stored: the frame's top left, and the window's size within.
+    static Area placement_of(const tests::XWindow& window)
+    {
+        return {window.frame.left, window.frame.top, window.area.width, window.area.height};
+    }
+};
+
+TEST_F(OnASmallScreen, TheShippedPlacementFitsAndAnyOtherIsMadeToFit)
+{
+    const Area shipped = stored_placement();
+    start();
+    const auto window = main_window();
+    EXPECT_EQ(placement_of(window), shipped);
+    const int frame_width = window.frame.width - window.area.width;
+    const int frame_height = window.frame.height - window.area.height;
+    exit_by_menu();
+
+    // A stored placement, and where the window and its frame then lie.
+    const std::pair<Area, Area> placements[] = {
+        {{40, 40, 1280, 700}, {0, 0, 1280, 720}},
+        {{900, 500, 600, 300},
+         {1280 - 600 - frame_width, 720 - 300 - frame_height, 600 + frame_width, 300 + frame_height}},
+        {{-60, 30, 500, 300}, {0, 30, 500 + frame_width, 300 + frame_height}},
+        {{0, 0, 5000, 3000}, {0, 0, 1280, 720}},
+    };
+    for (const auto& [stored, expected] : placements) {
+        set_setting("last1Left", stored.left);
+        set_setting("last1Top", stored.top);
+        set_setting("last1Width", stored.width);
+        set_setting("last1Height", stored.height);
+        start();
+        EXPECT_SOON(main_window().frame == expected) << stored << " lies at " << main_window().frame;
+        const Area fitted = placement_of(main_window());
+        exit_by_menu();
+        EXPECT_EQ(stored_placement(), fitted);
+    }
 }
 
 TEST_F(StartAndEnd, StartedFromElsewhereItFindsItsOwnFolder)

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTime>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,6 +40,18 @@ QScreen* screen_showing(const QRect& window)
             return screen;
     }
     return nullptr;
+}
+
+/// The area moved, and shrunk where it must be, so that the window lies wholly in the room with its frame. The area's
+/// top left is that of the frame, and its size that of the window within.
+QRect fitted(QRect area, const QMargins& frame, const QRect& room)
+{
+    const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());
+    area.setSize(area.size().boundedTo(room.size() - frame_size).expandedTo(smallest_size));
+    const QSize whole = area.size() + frame_size;
+    area.moveTo(std::max(room.left(), std::min(area.left(), room.right() + 1 - whole.width())),
+                std::max(room.top(), std::min(area.top(), room.bottom() + 1 - whole.height())));
+    return area;
 }
 
 QString pad_title(const MenuPad& pad)
@@ -146,8 +159,31 @@ void MainView::set_placement(Rect placement)
         area.setSize(area.size().boundedTo(usual_room.size() * 0.9));
         area.moveCenter(usual_room.center());
     }
+    // Until the window manager has framed the window, its frame is not known.
+    is_awaiting_frame_ = true;
+    place(area);
+}
+
+void MainView::place(QRect area)
+{
+    if (has_display()) {
+        const QScreen* room = screen_showing(area);
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        area = fitted(area, frame, (room ? room : QGuiApplication::primaryScreen())->availableGeometry());
+    }
     resize(area.size());
     move(area.topLeft());
+}
+
+void MainView::fit_framed_window()
+{
+    if (!is_awaiting_frame_ || !isVisible() || windowHandle()->frameMargins().isNull())
+        return;
+    is_awaiting_frame_ = false;
+    // A window that opens maximised or minimised gets its placement back from the window manager later, in steps
+    // whose first ones are no placement to fit.
+    if (windowState() == Qt::WindowNoState)
+        place({pos(), size()});
 }
 
 void MainView::set_menu(std::vector<MenuPad> pads)
@@ -208,6 +244,18 @@ void MainView::show_time()
     const QTime now = QTime::currentTime();
     clock_.setText(host::settings.clock ? now.toString("HH:mm:ss") : QString());
     clock_timer_.start(1000 - now.msec());
+}
+
+void MainView::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fit_framed_window();
+}
+
+void MainView::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    fit_framed_window();
 }
 
 void MainView::closeEvent(QCloseEvent* event)

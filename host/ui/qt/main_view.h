@@ -26,9 +26,15 @@ public:
     void status_changed() { status_frame_.request(); }
 
 private:
+    /// Puts the frame's top left at the area's, and the window's size inside it, on the screen.
+    void place(QRect area);
+    /// Once the window manager has first framed the window, moves it so that its frame is on the screen too.
+    void fit_framed_window();
     void show_status();
     void show_time();
 
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     QLabel surface_;
@@ -38,6 +44,8 @@ private:
     Drawable drawable_{surface_};
     FrameTimer status_frame_{[this] { show_status(); }};
     bool is_waiting_for_key_ = false;
+    /// The placement was set before the window manager framed the window.
+    bool is_awaiting_frame_ = false;
 };
 
 } // namespace ui

@@ -82,9 +82,16 @@ struct XScreen::Connection {
         const auto title = property<char>(id, "_NET_WM_NAME");
         const auto frame = property(id, "_NET_FRAME_EXTENTS"); // left, right, top, bottom
         const auto states = property(id, "_NET_WM_STATE");
+        Area framed = area;
+        if (frame.size() == 4) {
+            const auto side = [&frame](size_t index) { return static_cast<int>(frame[index]); };
+            framed = {area.left - side(0), area.top - side(2), area.width + side(0) + side(1),
+                      area.height + side(2) + side(3)};
+        }
         return XWindow{.id = id,
                        .title = {title.begin(), title.end()},
                        .area = area,
+                       .frame = framed,
                        .has_title_bar = frame.size() == 4 && frame[2] > frame[0],
                        .has_icon = !property(id, "_NET_WM_ICON").empty(),
                        .is_active = property(root(), "_NET_ACTIVE_WINDOW") == std::vector{id},
@@ -100,8 +107,9 @@ std::ostream& operator<<(std::ostream& stream, const Area& area)
     return stream << area.width << " x " << area.height << " at " << area.left << ", " << area.top;
 }
 
-XScreen::XScreen(const std::filesystem::path& folder)
-    : folder_(folder),
+XScreen::XScreen(const std::filesystem::path& folder, Area size)
+    : whole(size),
+      folder_(folder),
       server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                fmt::format("{}x{}x24", whole.width, whole.height)},
               folder, folder / "Xvfb.log"),

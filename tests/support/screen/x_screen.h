@@ -28,6 +28,8 @@ struct XWindow {
     std::string title;
     /// Without the frame.
     Area area;
+    /// With the window manager's frame.
+    Area frame;
     bool has_title_bar = false;
     bool has_icon = false;
     bool is_active = false;
@@ -41,11 +43,14 @@ using Pixels = std::vector<uint32_t>;
 /// DISPLAY names it for as long as it lives. Throws when it cannot be set up.
 class XScreen {
 public:
-    static constexpr Area whole{0, 0, 1366, 768};
+    static constexpr Area usual{0, 0, 1366, 768};
 
     /// The folder takes its programs' output.
-    explicit XScreen(const std::filesystem::path& folder);
+    explicit XScreen(const std::filesystem::path& folder, Area size = usual);
     ~XScreen();
+
+    /// The whole screen.
+    const Area whole;
 
     /// A program's next run gets the same window numbers, and a window manager that is slow to forget the old
     /// windows would take the new ones for them.
