@@ -17,7 +17,7 @@ struct MenuBar {
 
 struct MenuPad {
     std::string prompt;
-    /// The letter of the prompt that opens the pad with Alt.
+    /// The letter of the prompt that opens the pad with Alt, from every window of the program.
     char access_key = 0;
     std::vector<MenuBar> bars;
 };

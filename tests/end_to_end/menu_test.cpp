@@ -32,6 +32,25 @@ TEST_F(Menu, F1WorksFromAForm)
     exit_by_menu();
 }
 
+TEST_F(Menu, TheAccessKeysOpenTheirPadsFromEveryWindow)
+{
+    const auto choose_first_bar = [this](const tests::XWindow& window, char pad) {
+        activate(window);
+        screen.press(std::string("alt+") + pad);
+        ASSERT_SOON(screen.shows_popup());
+        screen.press("Return");
+    };
+    start();
+    // Its first button has the focus, and would take the Return for itself.
+    const auto form = opened_by([this] { choose('b', 1); });
+    EXPECT_EQ(opened_by([&] { choose_first_bar(form, 'b'); }).title, form.title);
+    EXPECT_EQ(opened_by([&] { choose_first_bar(form, 's'); }).title, "Test Scripting Engine");
+    const auto help = opened_by([&] { choose_first_bar(form, 'h'); });
+    EXPECT_THAT(help.title, HasSubstr("Help"));
+    choose_first_bar(help, 'f');
+    EXPECT_EQ(program->exit_code(), 0);
+}
+
 TEST_F(Menu, F1AndTheBarShowTheHelp)
 {
     start();

@@ -118,6 +118,7 @@ MainView::MainView()
     show_time();
 
     setContextMenuPolicy(Qt::NoContextMenu);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] { enable_access_keys(); });
     setMinimumSize(smallest_size);
     set_placement({});
 }
@@ -193,11 +194,38 @@ void MainView::set_menu(std::vector<MenuPad> pads)
         old->setParent(nullptr);
         EventLoop::the().retire(std::unique_ptr<QWidget>(old));
     }
+    for (QAction* old : actions())
+        removeAction(old);
     for (MenuPad& pad : pads) {
         QMenu* menu = menuBar()->addMenu(pad_title(pad));
         for (MenuBar& bar : pad.bars)
             add_bar(*menu, std::move(bar));
+        if (pad.access_key)
+            add_access_key(*menu, pad.access_key);
     }
+    enable_access_keys();
+}
+
+void MainView::add_access_key(QMenu& pad, char letter)
+{
+    // A child of the pad, so that it goes with it.
+    auto* key = new QAction(&pad);
+    key->setShortcut(QKeySequence(QStringLiteral("Alt+") + QChar::fromLatin1(letter).toUpper()));
+    key->setShortcutContext(Qt::ApplicationShortcut);
+    connect(key, &QAction::triggered, this, [this, &pad] {
+        menuBar()->setActiveAction(pad.menuAction());
+        // As the menu bar opens it for its own key: Return then chooses the first bar.
+        if (!pad.actions().isEmpty())
+            pad.setActiveAction(pad.actions().constFirst());
+    });
+    addAction(key);
+}
+
+void MainView::enable_access_keys()
+{
+    // This window's menu bar takes the keys itself, and two takers would leave the keys to neither.
+    for (QAction* key : actions())
+        key->setEnabled(QGuiApplication::focusWindow() != windowHandle());
 }
 
 void MainView::write_lines(const std::vector<std::string>& lines)

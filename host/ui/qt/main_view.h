@@ -30,6 +30,9 @@ private:
     void place(QRect area);
     /// Once the window manager has first framed the window, moves it so that its frame is on the screen too.
     void fit_framed_window();
+    /// Lets Alt and the letter open the pad from every window of the program, as hot keys work.
+    void add_access_key(QMenu& pad, char letter);
+    void enable_access_keys();
     void show_status();
     void show_time();
 
