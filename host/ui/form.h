@@ -14,6 +14,8 @@ public:
     Property<std::string> caption{this, "Form"};
     // These take effect when the form is shown.
     bool autocenter = false;
+    /// Has autocenter centre the form on the screen, rather than on the main window.
+    bool centres_on_screen = false;
     bool titlebar = true;
     bool minbutton = true;
     bool maxbutton = true;

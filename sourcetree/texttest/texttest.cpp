@@ -67,6 +67,7 @@ texttest::texttest()
                                           {"Execute And View The Results (5)", "ccmndbtn2", ""}})),
       errors_(add_error_boxes(*this))
 {
+    centres_on_screen = true;
     watch_font_typing();
 }
 

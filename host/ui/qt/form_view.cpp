@@ -124,9 +124,9 @@ QPoint FormView::opening_position() const
     // The window manager has not framed this window yet, but will frame it like its owner.
     const QSize frame = owner && shown().titlebar ? owner->frameSize() - owner->size() : QSize(0, 0);
     QRect area(View::place().topLeft(), size() + frame);
+    const bool is_on_owner = owner && owner->windowState() == Qt::WindowNoState && !shown().centres_on_screen;
     if (shown().autocenter)
-        area.moveCenter(owner && owner->windowState() == Qt::WindowNoState ? owner->frameGeometry().center()
-                                                                           : room.center());
+        area.moveCenter(is_on_owner ? owner->frameGeometry().center() : room.center());
     return {std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())),
             std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height()))};
 }
