@@ -18,6 +18,22 @@ namespace {
 constexpr size_t longest_message = 4000;
 constexpr QSize file_dialog_size(720, 460);
 
+/// Closes the dialog's popups before the dialog itself, such as the list of completions of a file's name. Qt would
+/// leave such a list open, holding the pointer, until the dialog is deleted; a click on a form meanwhile would be lost.
+template<class Dialog>
+class Modal : public Dialog {
+public:
+    using Dialog::Dialog;
+
+    void done(int result) override
+    {
+        // The dialog is modal, so whatever popup is open is its own.
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->hide();
+        Dialog::done(result);
+    }
+};
+
 QWidget* owner()
 {
     return QApplication::activeWindow() ? QApplication::activeWindow() : MainView::if_shown();
@@ -60,8 +76,8 @@ QString name_filter(const platform::FileFilter& filter)
 
 void Dialogs::message_box(std::string_view text, std::string_view title, host::Icon icon)
 {
-    QMessageBox box(icon == host::Icon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    title.empty() ? "Penwick" : to_qt(title), {}, QMessageBox::Ok, owner());
+    Modal<QMessageBox> box(icon == host::Icon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
+                           title.empty() ? "Penwick" : to_qt(title), {}, QMessageBox::Ok, owner());
     box.setTextFormat(Qt::PlainText);
     box.setText(to_qt_lines(text.substr(0, longest_message)));
     wait_for(box);
@@ -69,7 +85,7 @@ void Dialogs::message_box(std::string_view text, std::string_view title, host::I
 
 std::string Dialogs::choose_file(const host::FileRequest& request)
 {
-    QFileDialog dialog(owner(), to_qt(request.title), folder_);
+    Modal<QFileDialog> dialog(owner(), to_qt(request.title), folder_);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(name_filters(request.types));
     if (!request.name_label.empty())
@@ -83,8 +99,8 @@ std::string Dialogs::choose_file(const host::FileRequest& request)
 std::vector<std::string> Dialogs::choose_files(const platform::OpenFileRequest& request)
 {
     QWidget* window = Drawable::window_of(request.owner);
-    QFileDialog dialog(window ? window : owner(), to_qt(request.title),
-                       request.folder.empty() ? folder_ : QFile::decodeName(request.folder.c_str()));
+    Modal<QFileDialog> dialog(window ? window : owner(), to_qt(request.title),
+                              request.folder.empty() ? folder_ : QFile::decodeName(request.folder.c_str()));
     dialog.setFileMode(request.several      ? QFileDialog::ExistingFiles
                        : request.must_exist ? QFileDialog::ExistingFile
                                             : QFileDialog::AnyFile);
@@ -98,7 +114,7 @@ std::vector<std::string> Dialogs::choose_files(const platform::OpenFileRequest& 
 
 int Dialogs::choose_colour(int preset)
 {
-    QColorDialog dialog(qt_colour(preset), owner());
+    Modal<QColorDialog> dialog(qt_colour(preset), owner());
     dialog.setWindowTitle("Colour");
     if (!wait_for(dialog))
         return -1;

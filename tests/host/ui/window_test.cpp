@@ -19,9 +19,9 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
-#include <QtTest/qtestkeyboard.h>
 
 namespace tests {
 namespace {
@@ -194,6 +194,30 @@ TEST_F(WindowTest, TheFileDialogTakesANewNameAndAnswersAProgramPath)
 
     meanwhile([] { shown<QFileDialog>()->reject(); });
     EXPECT_EQ(dialogs.choose_file(request), "");
+}
+
+TEST_F(WindowTest, TheFileDialogClosesItsListOfCompletionsBeforeItGoes)
+{
+    // Left open, the list would hold the pointer after the dialog had gone, and take the next click on a form.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.root().c_str());
+    const std::string file = scratch.write("hello.txt", "");
+    std::optional<bool> is_list_open_at_close;
+    meanwhile([&] {
+        auto* dialog = shown<QFileDialog>();
+        QObject::connect(dialog->windowHandle(), &QWindow::visibleChanged, [&](bool visible) {
+            if (!visible)
+                is_list_open_at_close = QApplication::activePopupWidget() != nullptr;
+        });
+        QTest::keyClicks(dialog->findChild<QLineEdit*>("fileNameEdit"), "hello.txt");
+        if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) {
+            ADD_FAILURE() << "No list of completions came up";
+            return dialog->reject();
+        }
+        // The list has the keys, and hands them to the field.
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+    });
+    EXPECT_THAT(dialogs.choose_files({.folder = scratch.root(), .must_exist = true}), ElementsAre(file));
+    EXPECT_EQ(is_list_open_at_close, false);
 }
 
 TEST_F(WindowTest, TheColourDialogAndThePopUpMenuAnswerTheChoice)
