@@ -19,10 +19,15 @@ std::unique_ptr<Process> StageCopy::start(const fs::path& program, const fs::pat
                                         // Left unset, it would have Qt start a message bus that outlives the test.
                                         "DBUS_SESSION_BUS_ADDRESS=disabled:",
                                         // A sanitizer's finding must not pass for the program's own failure.
-                                        "ASAN_OPTIONS=exitcode=99", "UBSAN_OPTIONS=exitcode=99"};
+                                        // Qt's libraries keep no frame pointers, so only the slow unwinder gives
+                                        // what they allocate a stack that a leak suppression can recognise. A short
+                                        // one keeps the program fast enough for the tests' timing.
+                                        "ASAN_OPTIONS=exitcode=99:fast_unwind_on_malloc=0:malloc_context_size=12",
+                                        "UBSAN_OPTIONS=exitcode=99"};
     for (const std::string name : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
         command.push_back(name + '=' + root().string());
-    for (const std::string name : {"DISPLAY", "PATH"}) {
+    // The leak checker's options name the suppressions, which hold for the program as for the tests.
+    for (const std::string name : {"DISPLAY", "PATH", "LSAN_OPTIONS"}) {
         if (const char* value = std::getenv(name.c_str()))
             command.push_back(name + '=' + value);
     }
