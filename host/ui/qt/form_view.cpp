@@ -127,8 +127,7 @@ QPoint FormView::opening_position() const
     const bool is_on_owner = owner && owner->windowState() == Qt::WindowNoState && !shown().centres_on_screen;
     if (shown().autocenter)
         area.moveCenter(is_on_owner ? owner->frameGeometry().center() : room.center());
-    return {std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())),
-            std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height()))};
+    return kept_in(area, room);
 }
 
 void FormView::paintEvent(QPaintEvent* event)
@@ -149,6 +148,12 @@ void FormView::moveEvent(QMoveEvent*)
 void FormView::closeEvent(QCloseEvent*)
 {
     shown().release();
+}
+
+QPoint kept_in(const QRect& area, const QRect& room)
+{
+    return {std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())),
+            std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height()))};
 }
 
 } // namespace ui

@@ -34,4 +34,7 @@ private:
     QPoint position_;
 };
 
+/// Where the area's top left goes so that the area lies in the room, as far as it fits there.
+QPoint kept_in(const QRect& area, const QRect& room);
+
 } // namespace ui

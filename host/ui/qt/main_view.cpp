@@ -48,9 +48,7 @@ QRect fitted(QRect area, const QMargins& frame, const QRect& room)
 {
     const QSize frame_size(frame.left() + frame.right(), frame.top() + frame.bottom());
     area.setSize(area.size().boundedTo(room.size() - frame_size).expandedTo(smallest_size));
-    const QSize whole = area.size() + frame_size;
-    area.moveTo(std::max(room.left(), std::min(area.left(), room.right() + 1 - whole.width())),
-                std::max(room.top(), std::min(area.top(), room.bottom() + 1 - whole.height())));
+    area.moveTo(kept_in({area.topLeft(), area.size() + frame_size}, room));
     return area;
 }
 
